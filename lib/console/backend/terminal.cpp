@@ -1,0 +1,239 @@
+#include "console/backend/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "console/cp437.h"
+
+namespace nt {
+
+namespace {
+
+// The device is looked at no more often than this while keys are polled.
+constexpr long kPollIntervalNs = 3'000'000;
+// How long a lone Escape waits for the rest of a sequence.
+constexpr int kEscapeDelayMs = 25;
+
+// Colour numbers 0-7 of the screen in curses' order (the screen counts blue as 1,
+// curses counts red as 1).
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+long NowNs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1'000'000'000L + ts.tv_nsec;
+}
+
+Key Extended(int scan) { return Key{true, static_cast<std::uint8_t>(scan)}; }
+
+class TerminalBackend : public Backend {
+ public:
+  explicit TerminalBackend(SCREEN* term) : term_(term) {
+    colours_ = has_colors() ? COLORS : 0;
+    if (colours_) {
+      start_color();
+      use_default_colors();
+    }
+  }
+
+  std::optional<Key> WaitKey() override {
+    if (!pending_.empty()) {
+      Key k = pending_.front();
+      pending_.pop_front();
+      return k;
+    }
+    Present(false);
+    for (;;) {
+      wint_t ch;
+      int status = wget_wch(stdscr, &ch);
+      if (auto key = Translate(status, ch)) return key;
+    }
+  }
+
+  bool PollKey() override {
+    if (!pending_.empty()) return true;
+    long now = NowNs();
+    if (now - last_poll_ns_ < kPollIntervalNs) return false;
+    last_poll_ns_ = now;
+    Present(false);
+    nodelay(stdscr, TRUE);
+    for (;;) {
+      wint_t ch;
+      int status = wget_wch(stdscr, &ch);
+      if (status == ERR) break;
+      if (auto key = Translate(status, ch)) {
+        pending_.push_back(*key);
+        break;
+      }
+    }
+    nodelay(stdscr, FALSE);
+    return !pending_.empty();
+  }
+
+  void Delay(int milliseconds) override {
+    Present(false);
+    napms(milliseconds);
+  }
+
+  void AfterOutput() override {
+    if (!drawing_page_) Present(false);
+  }
+
+  // A page is drawn from a cleared screen: show it whole at the next wait rather
+  // than row by row.
+  void BeforeClearScreen(const Screen&) override { drawing_page_ = true; }
+
+  void Finish() override {
+    if (ended_) return;
+    ended_ = true;
+    endwin();
+    delscreen(term_);
+    // The last screen stays visible on the normal terminal.
+    std::string text = screen_ ? screen_->Text() : std::string();
+    if (!text.empty()) {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fflush(stdout);
+    }
+  }
+
+  void FinishFromSignal() override {
+    if (ended_) return;
+    ended_ = true;
+    endwin();
+    static char buffer[Screen::kRows * (Screen::kCols * 3 + 1)];
+    if (screen_) {
+      std::size_t n = screen_->EncodeText(buffer, sizeof buffer);
+      if (write(STDOUT_FILENO, buffer, n) < 0) return;
+    }
+  }
+
+ private:
+  std::optional<Key> Translate(int status, wint_t ch) {
+    if (status == ERR) return std::nullopt;
+    if (status == KEY_CODE_YES) {
+      switch (ch) {
+        case KEY_PPAGE: case KEY_A3: return Extended(kScanPgUp);
+        case KEY_NPAGE: case KEY_C3: return Extended(kScanPgDn);
+        case KEY_UP: return Extended(kScanUp);
+        case KEY_DOWN: return Extended(kScanDown);
+        case KEY_LEFT: return Extended(kScanLeft);
+        case KEY_RIGHT: return Extended(kScanRight);
+        case KEY_HOME: case KEY_A1: return Extended(kScanHome);
+        case KEY_END: case KEY_C1: return Extended(kScanEnd);
+        case KEY_IC: return Extended(kScanIns);
+        case KEY_DC: return Extended(kScanDel);
+        case KEY_BACKSPACE: return Key{false, kKeyBackspace};
+        case KEY_ENTER: return Key{false, kKeyEnter};
+        case KEY_RESIZE:
+          Present(true);
+          return std::nullopt;
+        default:
+          if (ch >= static_cast<wint_t>(KEY_F(1)) && ch <= static_cast<wint_t>(KEY_F(10)))
+            return Extended(kScanF1 + static_cast<int>(ch - KEY_F(1)));
+          return std::nullopt;
+      }
+    }
+    if (ch == '\r' || ch == '\n') return Key{false, kKeyEnter};
+    if (ch == 0x7F || ch == 0x08) return Key{false, kKeyBackspace};
+    int code = UnicodeToCp437(static_cast<char32_t>(ch));
+    if (code < 0) return std::nullopt;
+    return Key{false, static_cast<std::uint8_t>(code)};
+  }
+
+  // The curses attributes and colour pair for a cell's colours. The start-up
+  // colours (light grey on black) are the terminal's own default colours.
+  attr_t Attributes(int fg, int bg, short& pair) {
+    pair = 0;
+    attr_t attrs = A_NORMAL;
+    if (!colours_) {
+      if (bg != 0) attrs |= A_REVERSE;
+      return attrs;
+    }
+    bool bright_fg = fg >= 8;
+    short cfg = fg == 7 ? -1 : kCursesColour[fg & 7];
+    short cbg = bg == 0 ? -1 : kCursesColour[bg & 7];
+    if (bright_fg && cfg >= 0) {
+      if (colours_ >= 16) cfg = static_cast<short>(cfg + 8); else attrs |= A_BOLD;
+    }
+    if (bg >= 8 && cbg >= 0 && colours_ >= 16) cbg = static_cast<short>(cbg + 8);
+    if (cfg == -1 && cbg == -1) return attrs;
+    auto key = std::make_pair(cfg, cbg);
+    auto it = pairs_.find(key);
+    if (it != pairs_.end()) {
+      pair = it->second;
+      return attrs;
+    }
+    if (next_pair_ >= COLOR_PAIRS) return attrs;
+    pair = next_pair_++;
+    init_pair(pair, cfg, cbg);
+    pairs_[key] = pair;
+    return attrs;
+  }
+
+  // Brings the terminal up to date with the screen.
+  void Present(bool force) {
+    drawing_page_ = false;
+    if (!screen_ || ended_) return;
+    if (!force && screen_->Version() == shown_version_) return;
+    shown_version_ = screen_->Version();
+    if (force) clearok(curscr, TRUE);
+    int rows = LINES < Screen::kRows ? LINES : Screen::kRows;
+    int cols = COLS < Screen::kCols ? COLS : Screen::kCols;
+    for (int y = 1; y <= rows; ++y) {
+      for (int x = 1; x <= cols; ++x) {
+        const Cell& cell = screen_->At(x, y);
+        short pair;
+        attr_t attrs = Attributes(cell.fg, cell.bg, pair);
+        wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), 0};
+        cchar_t cc;
+        setcchar(&cc, text, attrs, pair, nullptr);
+        mvadd_wch(y - 1, x - 1, &cc);
+      }
+    }
+    int cx = screen_->WhereX() - 1, cy = screen_->WhereY() - 1;
+    if (cy < LINES && cx < COLS) move(cy, cx);
+    refresh();
+  }
+
+  SCREEN* term_;
+  int colours_ = 0;
+  std::map<std::pair<short, short>, short> pairs_;
+  short next_pair_ = 1;
+  std::deque<Key> pending_;
+  std::uint64_t shown_version_ = ~std::uint64_t{0};
+  long last_poll_ns_ = 0;
+  bool drawing_page_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenTerminalBackend() {
+  // ncursesw writes the glyphs in the locale's encoding: ask for UTF-8.
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  SCREEN* term = newterm(nullptr, stdout, stdin);
+  if (!term) return nullptr;
+  set_term(term);
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  scrollok(stdscr, FALSE);
+  curs_set(1);
+  return std::make_unique<TerminalBackend>(term);
+}
+
+}  // namespace nt

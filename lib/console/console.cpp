@@ -1,0 +1,156 @@
+#include "console/console.h"
+
+#include <utility>
+
+#include "console/backend/script.h"
+
+namespace nt {
+
+namespace {
+
+struct Console {
+  Screen screen;
+  std::unique_ptr<Backend> backend;
+  int pending_scan = -1;  // second code of an extended key, still to be read
+  int saved_fg = 7;
+  int saved_bg = 0;
+};
+
+Console& State() {
+  static Console console;
+  if (!console.backend) {
+    console.backend = MakeMemoryScriptBackend("");
+    console.backend->Attach(console.screen);
+    console.screen.SetListener(console.backend.get());
+  }
+  return console;
+}
+
+void Changed() { State().backend->AfterOutput(); }
+
+}  // namespace
+
+namespace detail {
+int key_poll_countdown = 0;
+
+bool KeyPressedSlow() {
+  Console& c = State();
+  if (c.pending_scan >= 0 || c.backend->PollKey()) {
+    key_poll_countdown = 0;  // keep answering from the slow path until the key is read
+    return true;
+  }
+  key_poll_countdown = 256;
+  return false;
+}
+
+void RaiseCursor() { GotoXY(WhereX(), WhereY() - 1); }
+void LowerCursor() { GotoXY(WhereX(), WhereY() + 1); }
+}  // namespace detail
+
+Screen& TheScreen() { return State().screen; }
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  Console& c = State();
+  c.backend = std::move(backend);
+  c.backend->Attach(c.screen);
+  c.screen.SetListener(c.backend.get());
+  c.pending_scan = -1;
+  detail::key_poll_countdown = 0;
+}
+
+Backend& TheBackend() { return *State().backend; }
+
+void ResetConsole() {
+  Console& c = State();
+  c.screen.SetListener(nullptr);
+  c.screen = Screen();
+  c.saved_fg = 7;
+  c.saved_bg = 0;
+  InstallBackend(MakeMemoryScriptBackend(""));
+}
+
+std::string WholeText(Whole value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+void WriteText(std::string_view utf8) {
+  State().screen.Write(utf8);
+  Changed();
+}
+
+void LineEnd() {
+  State().screen.LineEnd();
+  Changed();
+}
+
+void GotoXY(int x, int y) {
+  State().screen.GotoXY(x, y);
+  Changed();
+}
+
+int WhereX() { return State().screen.WhereX(); }
+int WhereY() { return State().screen.WhereY(); }
+
+void ClrEol() {
+  State().screen.ClrEol();
+  Changed();
+}
+
+void ClrScr() {
+  State().screen.ClrScr();
+  Changed();
+}
+
+void DelLine() {
+  State().screen.DelLine();
+  Changed();
+}
+
+void InsLine() {
+  State().screen.InsLine();
+  Changed();
+}
+
+void TextColor(int colour) { State().screen.SetForeground(colour); }
+void TextBackground(int colour) { State().screen.SetBackground(colour); }
+
+void SaveDisplayMode() {
+  Console& c = State();
+  c.saved_fg = c.screen.Foreground();
+  c.saved_bg = c.screen.Background();
+}
+
+void RestoreDisplayMode() {
+  Console& c = State();
+  c.screen.SetForeground(c.saved_fg);
+  c.screen.SetBackground(c.saved_bg);
+  ClrScr();
+}
+
+static int ReadKeyWith(bool end_is_error, int at_end) {
+  Console& c = State();
+  detail::key_poll_countdown = 0;
+  if (c.pending_scan >= 0) {
+    int scan = std::exchange(c.pending_scan, -1);
+    return scan;
+  }
+  std::optional<Key> key = c.backend->WaitKey();
+  if (!key) {
+    if (end_is_error) RunTimeError(kErrEndOfInput);
+    return at_end;
+  }
+  if (key->extended) {
+    c.pending_scan = key->code;
+    return 0;
+  }
+  return key->code;
+}
+
+int ReadKey() { return ReadKeyWith(true, 0); }
+int ReadKeyOr(int at_end) { return ReadKeyWith(false, at_end); }
+
+void Delay(int milliseconds) { State().backend->Delay(milliseconds); }
+
+}  // namespace nt

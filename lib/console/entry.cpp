@@ -1,0 +1,200 @@
+#include "console/entry.h"
+
+#include <functional>
+
+#include "console/backend/backend.h"
+#include "console/console.h"
+#include "console/cp437.h"
+
+namespace nt {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 255;
+
+// Skips blanks and line ends and returns the run of characters above blank that
+// follows, reading further lines while a line holds only blanks. The rest of the
+// line is dropped.
+std::string ReadToken() {
+  for (;;) {
+    std::string line = ReadLine();
+    std::size_t i = 0;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+    if (i == line.size()) continue;
+    std::size_t end = i;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
+    return line.substr(i, end - i);
+  }
+}
+
+// The frame shared by every entry routine: prompt, hint, asking again in place.
+template <class Value>
+Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
+          const std::function<bool(Value&)>& read_and_accept) {
+  GotoXY(column, row);
+  ClrEol();
+  Write(prompt);
+  const int c = WhereX();
+  if (!hint.empty()) {
+    LineEnd();
+    ClrEol();
+    Write(hint);
+    GotoXY(c, WhereY() - 1);
+  }
+  Value value{};
+  while (!read_and_accept(value)) {
+    GotoXY(c, WhereY() - 1);  // the row where the refused value was typed
+    ClrEol();
+  }
+  GotoXY(1, WhereY());
+  ClrEol();
+  return value;
+}
+
+}  // namespace
+
+std::string ReadLine() {
+  std::string line;  // code page 437 codes
+  for (;;) {
+    int key = ReadKeyOr(-1);
+    if (key < 0) {
+      if (line.empty()) RunTimeError(kErrEndOfInput);
+      LineEnd();
+      return line;
+    }
+    if (key == 0) {  // an extended key has no place in a line
+      ReadKeyOr(-1);
+      continue;
+    }
+    if (key == kKeyEnter) {
+      LineEnd();
+      return line;
+    }
+    if (key == kKeyBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      if (WhereX() > 1) {
+        GotoXY(WhereX() - 1, WhereY());
+      } else if (WhereY() > 1) {
+        GotoXY(Screen::kCols, WhereY() - 1);
+      }
+      int x = WhereX(), y = WhereY();
+      Write(" ");
+      GotoXY(x, y);
+      continue;
+    }
+    if (key < ' ' || key == 127 || line.size() >= kMaxLine) continue;
+    line += static_cast<char>(key);
+    std::string glyph;
+    AppendUtf8(glyph, Cp437ToUnicode(key));
+    Write(glyph);
+  }
+}
+
+TypedNumber ReadNumber() {
+  std::optional<TypedNumber> x = ParseNumber(ReadToken());
+  if (!x) RunTimeError(kErrInvalidNumeric);
+  return *x;
+}
+
+std::int32_t ReadLongInt() {
+  std::optional<std::int32_t> x = ParseLongInt(ReadToken());
+  if (!x) RunTimeError(kErrInvalidNumeric);
+  return *x;
+}
+
+Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
+  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+    TypedNumber x = ReadNumber();
+    if (!x.IsIntegral() || !x.Within(lo, hi)) return false;
+    value = x.Rounded();
+    return true;
+  });
+}
+
+Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
+                       Whole hi) {
+  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+    TypedNumber x = ReadNumber();
+    if (x.HasPositiveFraction() || !x.Within(lo, hi)) return false;
+    value = x.Rounded();
+    return true;
+  });
+}
+
+Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
+  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+    TypedNumber x = ReadNumber();
+    // x/2 is integral only for an even integer x.
+    bool half_integral = x.IsIntegral() && (x.magnitude & 1) == 0;
+    if (x.HasPositiveFraction() || !x.Within(lo, hi) || half_integral) return false;
+    value = x.Rounded();
+    return true;
+  });
+}
+
+std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
+                        std::int32_t hi) {
+  return Ask<std::int32_t>(column, row, prompt, hint, [&](std::int32_t& value) {
+    value = ReadLongInt();
+    return value >= lo && value <= hi;
+  });
+}
+
+std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
+                        std::int16_t hi) {
+  return Ask<std::int16_t>(column, row, prompt, hint, [&](std::int16_t& value) {
+    std::int32_t x = ReadLongInt();
+    if (x < -32768 || x > 32767 || x < lo || x > hi) return false;
+    value = static_cast<std::int16_t>(x);
+    return true;
+  });
+}
+
+namespace {
+
+// Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key
+// (for an extended key its second code), or -1 at the end of the input.
+int Pause(std::string_view message, int& x, int& y) {
+  x = WhereX();
+  y = WhereY();
+  if (y == Screen::kRows) {
+    LineEnd();
+    y = Screen::kRows - 1;
+  }
+  GotoXY(1, Screen::kRows);
+  ClrEol();
+  Write(message);
+  int key = ReadKeyOr(-1);
+  if (key == 0) key = ReadKeyOr(-1);
+  return key;
+}
+
+void EndPause(int x, int y) {
+  GotoXY(1, Screen::kRows);
+  ClrEol();
+  GotoXY(x, y);
+}
+
+}  // namespace
+
+void PressAnyKey() {
+  int x, y;
+  Pause("                         Press any key to continue ... ", x, y);
+  EndPause(x, y);
+}
+
+void PressAnyKeyOrEsc(EscPause form) {
+  int x, y;
+  const bool scroll = form == EscPause::kScrollOnEsc;
+  int key = Pause(scroll ? "         Press any key to continue ... (or Esc to terminate)"
+                         : "           Press any key to continue ... (or Esc to terminate) ",
+                  x, y);
+  if (key == kKeyEscape || key < 0) {
+    if (scroll) LineEnd();
+    Halt(0);
+  }
+  EndPause(x, y);
+}
+
+}  // namespace nt

@@ -1,0 +1,63 @@
+// Number entry, pauses and the readers under them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/numtext.h"
+#include "modkit/whole.h"
+
+namespace nt {
+
+// Reads a typed line with echo; Backspace edits, Enter ends the line with a line
+// end. At the end of the input a line typed so far counts as ended; with nothing
+// typed the program ends with run-time error 100.
+std::string ReadLine();
+
+// Reads a number: blanks and line ends are skipped (Enter alone reads another line
+// on the next row), the number is the run of characters above blank that follows,
+// and the rest of the line is discarded. Text that is not a number ends the
+// program with run-time error 106.
+TypedNumber ReadNumber();
+
+// The same with the integer reader (optional sign, decimal digits or "$" and
+// hexadecimal digits, 32-bit range); anything else is run-time error 106.
+std::int32_t ReadLongInt();
+
+// Asks at (column, row) with the prompt, shows the hint (if any) on the row below,
+// and asks again in place until an integer within lo..hi is typed. Returns with the
+// cursor at column 1 of the row under the entry, that row cleared.
+Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
+
+// As GetNumber, but refuses even values; a negative non-integral entry within the
+// bounds is taken and rounded to the nearest integer (ties to even).
+Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
+
+// As GetNumber, but for jacobi-table: only a positive fraction is refused, and a
+// negative non-integral entry within the bounds is rounded (ties to even).
+Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
+                       Whole hi);
+
+// Entry with the integer reader, bounds compared as 32-bit integers.
+std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
+                        std::int32_t hi);
+
+// Entry with the integer reader, for 16-bit values. A typed value outside the
+// 16-bit range is refused like one outside the bounds.
+std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
+                        std::int16_t hi);
+
+// A one-line pause on row 25 that leaves the rest of the screen as it was. At the
+// end of the input it returns as if a key had been pressed.
+void PressAnyKey();
+
+// The two forms of the pause that Escape answers by ending the program (as does
+// the end of the input).
+enum class EscPause {
+  kScrollOnEsc,  // "         Press any key ... (or Esc to terminate)", a line end before ending
+  kStayOnEsc,    // "           Press any key ... (or Esc to terminate) ", nothing before ending
+};
+void PressAnyKeyOrEsc(EscPause form);
+
+}  // namespace nt

@@ -1,0 +1,18 @@
+#include "console/halt.h"
+
+#include "console/console.h"
+
+namespace nt {
+
+void Halt(int code) { throw ProgramEnd{code}; }
+
+void RunTimeError(int code) {
+  // The fault location has no meaning outside the original platform; a fixed
+  // one keeps the report's form.
+  Write("Runtime error ", code, " at 0000:0000.");
+  ClrEol();
+  LineEnd();
+  Halt(code);
+}
+
+}  // namespace nt

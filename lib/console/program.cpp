@@ -1,0 +1,57 @@
+#include "console/program.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/backend/script.h"
+#include "console/backend/terminal.h"
+#include "console/console.h"
+#include "console/printer.h"
+
+namespace nt {
+
+namespace {
+
+Backend* signal_backend = nullptr;
+
+extern "C" void OnSignal(int sig) {
+  if (signal_backend) signal_backend->FinishFromSignal();
+  _exit(128 + sig);
+}
+
+std::unique_ptr<Backend> ChooseBackend() {
+  const char* mode = std::getenv("NT_CONSOLE");
+  bool script = mode && std::strcmp(mode, "script") == 0;
+  if (!script && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    if (auto terminal = OpenTerminalBackend()) return terminal;
+  }
+  return std::make_unique<ScriptBackend>(MakeFdSource(STDIN_FILENO), STDOUT_FILENO);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
+  InstallBackend(ChooseBackend());
+  signal_backend = &TheBackend();
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+
+  int code = 0;
+  try {
+    body(argc, argv);
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  }
+  signal_backend = nullptr;
+  TheBackend().Finish();
+  ClosePrinter();
+  return code;
+}
+
+}  // namespace nt

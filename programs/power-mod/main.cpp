@@ -1,0 +1,102 @@
+// power-mod: a^k (mod m) by right-to-left binary powering, shown as a chain of
+// equalities and congruences with a pause after every line.
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+// Three line ends and a pause end every line of the chain.
+void EndChainLine() {
+  LineEnd();
+  LineEnd();
+  LineEnd();
+  PressAnyKey();
+}
+
+void Main(int argc, char** argv) {
+  Whole a, k, m;
+  if (argc - 1 == 3) {
+    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
+    if (!pa) Halt(0);
+    auto pk = ParamWhole(argv[2], 0, kLimit);
+    if (!pk) Halt(0);
+    auto pm = ParamWhole(argv[3], 1, kLimit);
+    if (!pm) Halt(0);
+    a = *pa;
+    k = *pk;
+    m = *pm;
+  } else {
+    WriteLn("Will find a^k (mod m) where");
+    a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ 1000000000000000000", -kLimit, kLimit);
+    k = GetNumber(WhereX(), WhereY(), "    k = ", "0 ≤ k ≤ 1000000000000000000", 0, kLimit);
+    m = GetNumber(WhereX(), WhereY(), "    m = ", "0 < m ≤ 1000000000000000000", 1, kLimit);
+  }
+
+  ClrScr();
+  LineEnd();
+  Write("   ", a);
+  WriteRaised(k);
+  const int column = WhereX();
+
+  const Whole entered_a = a, entered_k = k;
+  Whole c = 1;  // the accumulated factor
+  bool started = false;
+  while (k > 0) {
+    // k = 2q + r with r in {0, 1}
+    const Whole q = k / 2;
+    const bool odd = k % 2 != 0;
+
+    GotoXY(column, WhereY());
+    Write(" = ", a);
+    WriteRaised("2∙", q, odd ? "+1" : "");
+    if (started) Write("∙", c);
+    EndChainLine();
+
+    GotoXY(column, WhereY());
+    Write(" = ");
+    if (q > 0) {
+      Write("(", a, "²)");
+      WriteRaised(q);
+      if (odd || started) Write("∙");
+    }
+    if (odd) {
+      Write(a);
+      if (started) Write("∙");
+    }
+    if (started) Write(c);
+    EndChainLine();
+
+    if (odd) {
+      c = Mult(a, c, m);
+      started = true;
+    }
+    a = Mult(a, a, m);
+    k = q;
+
+    GotoXY(column, WhereY());
+    Write(" ≡ ");
+    if (k > 0) {
+      Write(a);
+      WriteRaised(k);
+      if (started) Write("∙");
+    }
+    if (started) Write(c);
+    Write(" (mod ", m, ")");
+    EndChainLine();
+  }
+  LineEnd();
+  LineEnd();
+  Write(entered_a);
+  WriteRaised(entered_k);
+  WriteLn(" ≡ ", c, " (mod ", m, ")");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Runs end-to-end cases: a program in script mode with arguments and keys, its
+transcript, exit code and printer output compared with what the case expects.
+
+A case file (tests/e2e/<program>/<name>.case):
+
+    # free text: what the case shows
+    args: 3 5 7                 shell-like words (optional)
+    keys: "3\\r5\\r\\x1b[6~"      a Python string literal: the bytes of standard input
+    env: NAME=value             more environment (repeatable; {printer} is a temp file)
+    program: euclid-table-alt   another program than the folder's name (optional)
+    exit: 0                     the expected exit code (default 0)
+    --- stdout                  the transcript, row by row, exactly
+    --- stdout-regex            the same, each line a regular expression for its row
+    --- printer                 what the printer received, exactly
+
+In the expected blocks a line holding only <FF> stands for the form-feed line that
+follows every cleared screen. A block runs up to the next "--- " line or the end of
+the file (the file's last line end is not part of it).
+"""
+import argparse
+import ast
+import difflib
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+
+def parse(path):
+    case = {"args": [], "keys": b"", "env": {}, "exit": 0, "program": None, "blocks": {}}
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if text.endswith("\n"):
+        text = text[:-1]
+    lines = text.split("\n")
+    i = 0
+    while i < len(lines) and not lines[i].startswith("--- "):
+        line = lines[i]
+        i += 1
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, _, value = line.partition(":")
+        key, value = key.strip(), value.strip()
+        if key == "args":
+            case["args"] = shlex.split(value)
+        elif key == "keys":
+            case["keys"] = ast.literal_eval(value).encode("utf-8")
+        elif key == "env":
+            name, _, val = value.partition("=")
+            case["env"][name] = val
+        elif key == "exit":
+            case["exit"] = int(value)
+        elif key == "program":
+            case["program"] = value
+        else:
+            raise SystemExit(f"{path}: unknown header {key!r}")
+    while i < len(lines):
+        name = lines[i][4:].strip()
+        i += 1
+        block = []
+        while i < len(lines) and not lines[i].startswith("--- "):
+            block.append("\f" if lines[i] == "<FF>" else lines[i])
+            i += 1
+        case["blocks"][name] = block
+    return case
+
+
+def show(lines):
+    return ["<FF>" if l == "\f" else l for l in lines]
+
+
+def compare(label, expected, actual_text, regex=False):
+    actual = actual_text.split("\n")
+    if actual and actual[-1] == "":
+        actual.pop()
+    if regex:
+        ok = len(expected) == len(actual) and all(re.fullmatch(e, a) for e, a in zip(expected, actual))
+    else:
+        ok = expected == actual
+    if ok:
+        return True
+    print(f"{label} differs:")
+    for line in difflib.unified_diff(show(expected), show(actual), "expected", "actual", lineterm=""):
+        print("  " + line.replace(" ", "·") if line[:1] in "+- " and not line.startswith(("+++", "---")) else "  " + line)
+    return False
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("cases", nargs="+")
+    opts = ap.parse_args()
+    failed = 0
+    for path in opts.cases:
+        case = parse(path)
+        program = case["program"] or os.path.basename(os.path.dirname(os.path.abspath(path)))
+        with tempfile.TemporaryDirectory() as tmp:
+            printer = os.path.join(tmp, "printer.txt")
+            env = dict(os.environ)
+            env["NT_CONSOLE"] = "script"
+            env["NT_PRINTER"] = printer
+            for name, val in case["env"].items():
+                env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)
+            proc = subprocess.run([os.path.join(os.path.abspath(opts.bin), program)] + case["args"], input=case["keys"],
+                                  capture_output=True, env=env, cwd=tmp, timeout=100)
+            out = proc.stdout.decode("utf-8", errors="replace")
+            ok = True
+            if proc.returncode != case["exit"]:
+                print(f"{path}: exit code {proc.returncode}, expected {case['exit']}")
+                ok = False
+            for name, block in case["blocks"].items():
+                if name == "stdout":
+                    ok &= compare(f"{path}: transcript", block, out)
+                elif name == "stdout-regex":
+                    ok &= compare(f"{path}: transcript", block, out, regex=True)
+                elif name == "printer":
+                    got = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
+                    ok &= compare(f"{path}: printer output", block, got)
+                else:
+                    raise SystemExit(f"{path}: unknown block {name!r}")
+            if proc.stderr:
+                print(f"{path}: stderr: {proc.stderr.decode(errors='replace')}")
+            if not ok:
+                failed += 1
+                print(f"FAILED {path}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

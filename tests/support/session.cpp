@@ -1,0 +1,27 @@
+#include "support/session.h"
+
+namespace nt::testing {
+
+Session::Session(std::string keys) {
+  ResetConsole();
+  auto backend = MakeMemoryScriptBackend(std::move(keys));
+  backend_ = backend.get();
+  InstallBackend(std::move(backend));
+}
+
+Session::~Session() { ResetConsole(); }
+
+std::optional<int> Session::Run(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ProgramEnd& end) {
+    return end.code;
+  }
+  return std::nullopt;
+}
+
+std::string Session::Transcript() const { return backend_->Transcript() + TheScreen().Text(); }
+
+std::string Session::Row(int y) const { return TheScreen().RowText(y); }
+
+}  // namespace nt::testing
