@@ -16,10 +16,13 @@ Whole ModReduce(Whole a, Whole m);
 inline Whole Mult(Whole a, Whole b, Whole m);
 
 // ---------------------------------------------------------------------------
-// Mult in detail. Three methods, chosen by the size of the modulus:
-//   m <= 10^9          the product itself, below 10^18;
-//   10^9 < m <= 10^12  a split of a in base 10^6, every partial product below 10^18;
-//   10^12 < m <= 10^18 the full product in 128 bits and its exact quotient by m.
+// Mult in detail. Both operands are first reduced into [0, m). Then, by the size
+// of the modulus:
+//   m <= 10^9   the product is below 10^18 and one 64-bit remainder gives the residue;
+//   m >  10^9   the product is formed in 128 bits and divided by m in one step.
+// (Carried in Real80, products above 10^18 had to be split, in base 10^6 up to
+// 10^12 and in base 10^9 above. In exact 128-bit arithmetic one division serves
+// both ranges and is faster than the split: two dependent 64-bit divisions.)
 namespace detail {
 
 [[noreturn]] void MultModulusTooBig(std::uint64_t m);
@@ -50,15 +53,6 @@ inline std::uint64_t MulModWide(std::uint64_t a, std::uint64_t b, std::uint64_t 
 #endif
 }
 
-// a*b mod m for a, b < m <= 10^12: a = a1*10^6 + a0, and
-// a*b = a1*(10^6*b mod m) + a0*b (mod m), each term below 10^18.
-inline std::uint64_t MulModSplit6(std::uint64_t a, std::uint64_t b, std::uint64_t m) {
-  constexpr std::uint64_t kBase = 1000000;
-  std::uint64_t a1 = a / kBase, a0 = a % kBase;
-  std::uint64_t t = (b * kBase) % m;
-  return (a1 * t + a0 * b) % m;
-}
-
 }  // namespace detail
 
 inline Whole Mult(Whole a, Whole b, Whole m) {
@@ -69,7 +63,6 @@ inline Whole Mult(Whole a, Whole b, Whole m) {
     detail::MultModulusZero();
   std::uint64_t ua = detail::Residue(a, um), ub = detail::Residue(b, um);
   if (um <= static_cast<std::uint64_t>(kTenTo9)) return static_cast<Whole>(ua * ub % um);
-  if (um <= static_cast<std::uint64_t>(kTenTo12)) return static_cast<Whole>(detail::MulModSplit6(ua, ub, um));
   return static_cast<Whole>(detail::MulModWide(ua, ub, um));
 }
 

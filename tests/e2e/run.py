@@ -5,7 +5,8 @@ transcript, exit code and printer output compared with what the case expects.
 A case file (tests/e2e/<program>/<name>.case):
 
     # free text: what the case shows
-    args: 3 5 7                 shell-like words (optional)
+    args: 3 5 7                 shell-like words (optional; several args lines make a
+                                table: one run for each, all with the same expectations)
     keys: "3\\r5\\r\\x1b[6~"      a Python string literal: the bytes of standard input
     env: NAME=value             more environment (repeatable; {printer} is a temp file)
     program: euclid-table-alt   another program than the folder's name (optional)
@@ -30,7 +31,7 @@ import tempfile
 
 
 def parse(path):
-    case = {"args": [], "keys": b"", "env": {}, "exit": 0, "program": None, "blocks": {}}
+    case = {"args": [], "runs": [], "keys": b"", "env": {}, "exit": 0, "program": None, "blocks": {}}
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if text.endswith("\n"):
@@ -45,7 +46,7 @@ def parse(path):
         key, _, value = line.partition(":")
         key, value = key.strip(), value.strip()
         if key == "args":
-            case["args"] = shlex.split(value)
+            case["runs"].append(shlex.split(value))
         elif key == "keys":
             case["keys"] = ast.literal_eval(value).encode("utf-8")
         elif key == "env":
@@ -65,6 +66,8 @@ def parse(path):
             block.append("\f" if lines[i] == "<FF>" else lines[i])
             i += 1
         case["blocks"][name] = block
+    if not case["runs"]:
+        case["runs"].append([])
     return case
 
 
@@ -88,6 +91,38 @@ def compare(label, expected, actual_text, regex=False):
     return False
 
 
+def run_case(bin_dir, path, case, args):
+    program = case["program"] or os.path.basename(os.path.dirname(os.path.abspath(path)))
+    label = f"{path} {' '.join(args)}".rstrip()
+    with tempfile.TemporaryDirectory() as tmp:
+        printer = os.path.join(tmp, "printer.txt")
+        env = dict(os.environ)
+        env["NT_CONSOLE"] = "script"
+        env["NT_PRINTER"] = printer
+        for name, val in case["env"].items():
+            env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)
+        proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + args, input=case["keys"],
+                              capture_output=True, env=env, cwd=tmp, timeout=100)
+        out = proc.stdout.decode("utf-8", errors="replace")
+        ok = True
+        if proc.returncode != case["exit"]:
+            print(f"{label}: exit code {proc.returncode}, expected {case['exit']}")
+            ok = False
+        for name, block in case["blocks"].items():
+            if name == "stdout":
+                ok &= compare(f"{label}: transcript", block, out)
+            elif name == "stdout-regex":
+                ok &= compare(f"{label}: transcript", block, out, regex=True)
+            elif name == "printer":
+                got = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
+                ok &= compare(f"{label}: printer output", block, got)
+            else:
+                raise SystemExit(f"{path}: unknown block {name!r}")
+        if proc.stderr:
+            print(f"{label}: stderr: {proc.stderr.decode(errors='replace')}")
+        return ok
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -96,36 +131,10 @@ def main():
     failed = 0
     for path in opts.cases:
         case = parse(path)
-        program = case["program"] or os.path.basename(os.path.dirname(os.path.abspath(path)))
-        with tempfile.TemporaryDirectory() as tmp:
-            printer = os.path.join(tmp, "printer.txt")
-            env = dict(os.environ)
-            env["NT_CONSOLE"] = "script"
-            env["NT_PRINTER"] = printer
-            for name, val in case["env"].items():
-                env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)
-            proc = subprocess.run([os.path.join(os.path.abspath(opts.bin), program)] + case["args"], input=case["keys"],
-                                  capture_output=True, env=env, cwd=tmp, timeout=100)
-            out = proc.stdout.decode("utf-8", errors="replace")
-            ok = True
-            if proc.returncode != case["exit"]:
-                print(f"{path}: exit code {proc.returncode}, expected {case['exit']}")
-                ok = False
-            for name, block in case["blocks"].items():
-                if name == "stdout":
-                    ok &= compare(f"{path}: transcript", block, out)
-                elif name == "stdout-regex":
-                    ok &= compare(f"{path}: transcript", block, out, regex=True)
-                elif name == "printer":
-                    got = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
-                    ok &= compare(f"{path}: printer output", block, got)
-                else:
-                    raise SystemExit(f"{path}: unknown block {name!r}")
-            if proc.stderr:
-                print(f"{path}: stderr: {proc.stderr.decode(errors='replace')}")
-            if not ok:
+        for args in case["runs"]:
+            if not run_case(opts.bin, path, case, args):
                 failed += 1
-                print(f"FAILED {path}")
+                print(f"FAILED {path} {' '.join(args)}")
     return 1 if failed else 0
 
 

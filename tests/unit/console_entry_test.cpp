@@ -1,0 +1,269 @@
+// Number entry, pauses, command-line parameters and the run-time error report.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/numtext.h"
+#include "support/session.h"
+
+namespace nt {
+namespace {
+
+using testing::Session;
+
+constexpr const char* kHint = "where 1 <= n <= 10^18";
+
+TEST(GetNumber, WhatIsAcceptedRefusedOrAFault) {
+  struct Case {
+    const char* typed;
+    std::optional<Whole> value;  // nothing: refused (the next entry, 99, is taken)
+    int fault = 0;
+  } cases[] = {
+      {"1", 1},
+      {"0", std::nullopt},
+      {"-5", std::nullopt},
+      {"1E18", kTenTo18},
+      {"1e18", kTenTo18},
+      {"1000000000000000000", kTenTo18},
+      {"1000000000000000001", std::nullopt},
+      {"1E400", std::nullopt},
+      {"7.0", 7},
+      {"7.5", std::nullopt},
+      {"0.5", std::nullopt},
+      {"+42", 42},
+      {"4.2e1", 42},
+      {"420E-1", 42},
+      {"   42   and more", 42},
+      {"12abc", std::nullopt, 106},
+      {"x", std::nullopt, 106},
+      {".5", std::nullopt, 106},
+      {"5.", std::nullopt, 106},
+      {"1e", std::nullopt, 106},
+      {"--5", std::nullopt, 106},
+  };
+  for (const Case& c : cases) {
+    Session s(std::string(c.typed) + "\r99\r");
+    Whole got = -1;
+    std::optional<int> code = s.Run([&] { got = GetNumber(1, 1, "n = ", kHint, 1, kTenTo18); });
+    if (c.fault) {
+      EXPECT_EQ(code, c.fault) << c.typed;
+      EXPECT_EQ(s.Row(2), "Runtime error 106 at 0000:0000.") << c.typed;
+    } else {
+      EXPECT_EQ(code, std::nullopt) << c.typed;
+      EXPECT_EQ(got, c.value.value_or(99)) << c.typed;
+    }
+  }
+}
+
+TEST(GetNumber, AfterAnAcceptedEntryTheHintRowIsBlankAndTheCursorAtItsStart) {
+  Session s("42\r");
+  GotoXY(1, 6);
+  Write("old text on the hint row");
+  Whole n = GetNumber(3, 5, "n = ", kHint, 1, 100);
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(s.Row(5), "  n = 42");
+  EXPECT_EQ(s.Row(6), "");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 6);
+}
+
+TEST(GetNumber, ARefusalErasesTheTypedTextAndKeepsPromptAndHint) {
+  // The input ends after the refusal, so the report shows where the cursor was:
+  // just after the prompt, on the row of the entry.
+  Session s("500\r");
+  EXPECT_EQ(s.Run([] { GetNumber(3, 5, "n = ", kHint, 1, 100); }), 100);
+  EXPECT_EQ(s.Row(5), "  n = Runtime error 100 at 0000:0000.");
+  EXPECT_EQ(s.Row(6), kHint);
+}
+
+TEST(GetNumber, EnterAloneMovesDownOneRowAndWaitsThere) {
+  Session s("\r42\r");
+  Whole n = GetNumber(1, 1, "n = ", kHint, 1, 100);
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(s.Row(1), "n =");
+  EXPECT_EQ(s.Row(2), std::string("42") + (kHint + 2)) << "typed on the row below, over the hint";
+  EXPECT_EQ(WhereY(), 3);
+}
+
+TEST(GetNumber, WithoutAHintNothingIsWrittenBelowButTheRowBelowIsCleared) {
+  Session s("42\r");
+  GotoXY(1, 2);
+  Write("old");
+  Whole n = GetNumber(1, 1, "n = ", "", 1, 100);
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(s.Row(2), "");
+  EXPECT_EQ(WhereY(), 2);
+}
+
+TEST(GetNumber, APromptOnRow25ScrollsForItsHint) {
+  Session s("7\r");
+  Whole n = GetNumber(1, 25, "n = ", kHint, 1, 100);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(s.Row(24), "n = 7");
+  EXPECT_EQ(s.Row(25), "");
+  EXPECT_EQ(WhereY(), 25);
+}
+
+TEST(GetNumber, BackspaceEditsTheLine) {
+  Session s("\b4x\b\x7f" "12\r");
+  EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
+  EXPECT_EQ(s.Row(1), "n = 12");
+}
+
+TEST(GetNumber, ExtendedKeysHaveNoPlaceInTheLine) {
+  Session s("1\x1b[A" "2\r");
+  EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
+}
+
+TEST(EntryVariants, OddRoundedLongIntAndInteger) {
+  {
+    Session s("4\r0\r5\r");
+    EXPECT_EQ(GetOddNumber(1, 1, "Q = ", "", 1, kTenTo18 - 1), 5);
+  }
+  {
+    Session s("-2.5\r");
+    EXPECT_EQ(GetOddNumber(1, 1, "P = ", "", -10, 10), -2) << "-2.5 / 2 is not integral; rounded to even";
+  }
+  {
+    Session s("2.5\r-3.5\r");
+    EXPECT_EQ(GetRoundedNumber(1, 1, "P = ", "", -10, 10), -4);
+  }
+  {
+    Session s("200000\r$FF\r");
+    EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), 255);
+  }
+  {
+    Session s("-7\r");
+    EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), -7);
+  }
+  for (const char* bad : {"1.5\r", "3000000000\r", "1E3\r", "$\r"}) {
+    Session s(bad);
+    EXPECT_EQ(s.Run([] { GetLongInt(1, 1, "n = ", "", -100, 100000); }), 106) << bad;
+  }
+  {
+    Session s("70000\r5\r");
+    EXPECT_EQ(GetInteger(1, 1, "m = ", "", 0, 1000), 5) << "70000 does not fit in 16 bits: refused";
+  }
+}
+
+// A script backend that remembers what row 25 showed while a key was awaited.
+class WatchingBackend : public ScriptBackend {
+ public:
+  explicit WatchingBackend(std::string keys) : ScriptBackend(MakeStringSource(std::move(keys)), -1) {}
+  std::optional<Key> WaitKey() override {
+    seen.push_back(screen_->RowText(25));
+    return ScriptBackend::WaitKey();
+  }
+  std::vector<std::string> seen;
+};
+
+TEST(PressAnyKey, ShowsItsMessageOnRow25AndPutsEverythingBack) {
+  Session s;
+  auto owned = std::make_unique<WatchingBackend>("x");
+  WatchingBackend* backend = owned.get();
+  InstallBackend(std::move(owned));
+  GotoXY(1, 25);
+  Write("bottom");
+  GotoXY(1, 10);
+  Write("text");
+  PressAnyKey();
+  ASSERT_EQ(backend->seen.size(), 1u);
+  EXPECT_EQ(backend->seen[0], "                         Press any key to continue ...");
+  EXPECT_EQ(TheScreen().RowText(25), "") << "row 25 is cleared after the key";
+  EXPECT_EQ(TheScreen().RowText(10), "text");
+  EXPECT_EQ(WhereX(), 5);
+  EXPECT_EQ(WhereY(), 10);
+}
+
+TEST(PressAnyKey, OnRow25TheScreenScrollsFirst) {
+  Session s("x");
+  GotoXY(1, 1);
+  Write("top");
+  GotoXY(1, 25);
+  Write("abc");
+  PressAnyKey();
+  EXPECT_EQ(s.Backend().Transcript(), "top\n");
+  EXPECT_EQ(s.Row(24), "abc");
+  EXPECT_EQ(s.Row(25), "");
+  EXPECT_EQ(WhereX(), 4);
+  EXPECT_EQ(WhereY(), 24);
+}
+
+TEST(PressAnyKey, AnExtendedKeyIsReadWhole) {
+  Session s("\x1b[6~q");
+  PressAnyKey();
+  EXPECT_EQ(ReadKey(), 'q');
+}
+
+TEST(PressAnyKey, TheEndOfTheInputAnswersIt) {
+  Session s("");
+  EXPECT_EQ(s.Run([] { PressAnyKey(); }), std::nullopt);
+}
+
+TEST(PressAnyKeyOrEsc, EscapeEndsTheProgramInEitherForm) {
+  struct Case {
+    EscPause form;
+    const char* keys;
+    int text_row;
+    int message_row;
+    const char* message;
+  } cases[] = {
+      {EscPause::kScrollOnEsc, "\x1b", 9, 24, "         Press any key to continue ... (or Esc to terminate)"},
+      {EscPause::kScrollOnEsc, "", 9, 24, "         Press any key to continue ... (or Esc to terminate)"},
+      {EscPause::kStayOnEsc, "\x1b", 10, 25, "           Press any key to continue ... (or Esc to terminate)"},
+      {EscPause::kStayOnEsc, "", 10, 25, "           Press any key to continue ... (or Esc to terminate)"},
+  };
+  for (const Case& c : cases) {
+    Session s(c.keys);
+    GotoXY(1, 10);
+    Write("text");
+    EXPECT_EQ(s.Run([&] { PressAnyKeyOrEsc(c.form); }), 0);
+    EXPECT_EQ(s.Row(c.text_row), "text");
+    EXPECT_EQ(s.Row(c.message_row), c.message);
+  }
+}
+
+TEST(PressAnyKeyOrEsc, AnyOtherKeyGoesOn) {
+  Session s("\x1b[Bx");
+  GotoXY(3, 10);
+  EXPECT_EQ(s.Run([] { PressAnyKeyOrEsc(EscPause::kStayOnEsc); }), std::nullopt);
+  EXPECT_EQ(s.Row(25), "");
+  EXPECT_EQ(WhereX(), 3);
+  EXPECT_EQ(ReadKey(), 'x') << "both codes of the arrow were read";
+}
+
+TEST(Parameters, CommandLineConversion) {
+  struct Case {
+    const char* text;
+    std::optional<Whole> value;
+  } cases[] = {
+      {"1e3", 1000}, {"1000", 1000}, {" 5", 5},       {"+5", 5},           {"-0", 0},
+      {"0.5e1", 5},  {"12x", {}},    {"1.5", {}},     {"5 ", {}},          {"", {}},
+      {"-1", {}},    {"e5", {}},     {"1000000000000000001", {}}, {"1E18", kTenTo18},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParamWhole(c.text, 0, kTenTo18), c.value) << '"' << c.text << '"';
+}
+
+TEST(Parameters, RoundingToNearestEven) {
+  struct Case {
+    const char* text;
+    Whole rounded;
+  } cases[] = {{"7.5", 8}, {"8.5", 8}, {"8.51", 9}, {"-2.5", -2}, {"-3.5", -4}, {"0.49", 0}, {"1E-5", 0}};
+  for (const Case& c : cases) EXPECT_EQ(ParseParameter(c.text)->Rounded(), c.rounded) << c.text;
+}
+
+TEST(RunTimeError, ReportsAtTheCursorAndClearsTheRestOfTheRow) {
+  Session s;
+  GotoXY(1, 3);
+  Write("       where 0 <= x <= 1000000000000000000");
+  GotoXY(1, 3);
+  EXPECT_EQ(s.Run([] { RunTimeError(106); }), 106);
+  EXPECT_EQ(s.Row(3), "Runtime error 106 at 0000:0000.");
+  EXPECT_EQ(WhereY(), 4);
+}
+
+}  // namespace
+}  // namespace nt
