@@ -39,10 +39,10 @@ Key Extended(int scan) { return Key{true, static_cast<std::uint8_t>(scan)}; }
 class TerminalBackend : public Backend {
  public:
   explicit TerminalBackend(SCREEN* term) : term_(term) {
-    colours_ = has_colors() ? COLORS : 0;
-    if (colours_) {
-      start_color();
+    if (has_colors()) {
+      start_color();  // COLORS is known only after start_color
       use_default_colors();
+      colours_ = COLORS;
     }
   }
 

@@ -1,0 +1,169 @@
+#include "console/table.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "console/entry.h"
+#include "console/printer.h"
+#include "console/screen.h"
+
+namespace nt {
+
+bool IsLetter(TableKey key, char letter) {
+  if (key.extended) return false;
+  const int upper = std::toupper(static_cast<unsigned char>(letter));
+  const int lower = std::tolower(static_cast<unsigned char>(letter));
+  return key.code == upper || key.code == lower;
+}
+
+bool IsScan(TableKey key, int scan) { return key.extended && key.code == scan; }
+
+bool IsEscape(TableKey key) { return !key.extended && key.code == kKeyEscape; }
+
+namespace {
+
+// One key as the loop sees it; the end of the input is Escape.
+TableKey ReadTableKey() {
+  int code = ReadKeyOr(-1);
+  if (code < 0) return TableKey{kKeyEscape, false};
+  if (code != 0) return TableKey{code, false};
+  code = ReadKeyOr(-1);
+  if (code < 0) return TableKey{kKeyEscape, false};
+  return TableKey{code, true};
+}
+
+}  // namespace
+
+TableKey ReadCommandKey(const std::function<bool(TableKey)>& accepts) {
+  for (;;) {
+    TableKey key = ReadTableKey();
+    if (IsEscape(key) || (accepts && accepts(key))) return key;
+  }
+}
+
+TableKey ReadCommandKey(std::string_view letters, std::initializer_list<int> scans) {
+  return ReadCommandKey([&](TableKey key) {
+    if (key.extended) return std::find(scans.begin(), scans.end(), key.code) != scans.end();
+    return std::any_of(letters.begin(), letters.end(), [&](char c) { return IsLetter(key, c); });
+  });
+}
+
+void BeginTable() {
+  SaveDisplayMode();
+  StartPage();
+}
+
+void EndTable() {
+  RestoreDisplayMode();
+  Halt(0);
+}
+
+void RunCommandLoop(const TableLoop& loop, TableKey first) {
+  TableKey key = first;
+  for (;;) {
+    if (loop.act) loop.act(key);
+    loop.draw();
+    key = ReadCommandKey(loop.accepts);
+    if (IsLetter(key, 'P') && loop.print) loop.print();
+    if (IsEscape(key)) EndTable();
+    if (loop.after_key) loop.after_key(key);
+  }
+}
+
+void StartPage() {
+  TextColor(kYellow);
+  TextBackground(kBlue);
+  ClrScr();
+}
+
+std::string TextPiece(std::string_view text) { return std::string(text); }
+std::string TextPiece(const std::string& text) { return text; }
+std::string TextPiece(const char* text) { return std::string(text); }
+
+int TextWidth(std::string_view utf8) {
+  int width = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    NextCodePoint(utf8, i);
+    ++width;
+  }
+  return width;
+}
+
+int DigitCount(Whole n) {
+  // |n| as unsigned, so that the most negative Whole counts too.
+  std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  int digits = 1;
+  while (u >= 10) {
+    u /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+int CentredColumn(int width) { return (Screen::kCols - width) / 2; }
+
+void WriteTitle(int column, std::string_view title) {
+  GotoXY(std::max(column, 1), WhereY());
+  Write(title);
+}
+
+std::string GridLabel(Whole j) { return WholeText(j, 6); }
+std::string GridEntry(Whole value) { return WholeText(value, 7); }
+
+void DrawKeyBar(std::span<const BarPiece> pieces) {
+  TextBackground(kLightGray);
+  GotoXY(1, Screen::kRows);
+  ClrEol();
+  for (const BarPiece& piece : pieces) {
+    TextColor(piece.key ? kRed : kBlack);
+    Write(piece.text);
+  }
+  GotoXY(1, Screen::kRows);
+  TextColor(kLightGray);
+  Write(" ");
+  GotoXY(1, Screen::kRows);
+  TextColor(kBlack);
+}
+
+void DrawKeyBar(std::initializer_list<BarPiece> pieces) {
+  DrawKeyBar(std::span<const BarPiece>(pieces.begin(), pieces.size()));
+}
+
+Whole AskNumber(std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
+  return GetNumber(kPromptColumn, kPromptRow, prompt, hint, lo, hi);
+}
+
+void SendToPrinter(const PrintOut& how, const std::function<void()>& print_form) {
+  switch (how.clear) {
+    case PrintOut::Clear::kRow25:
+      GotoXY(1, Screen::kRows);
+      ClrEol();
+      break;
+    case PrintOut::Clear::kRows25And24:
+      GotoXY(1, Screen::kRows);
+      ClrEol();
+      GotoXY(1, Screen::kRows - 1);
+      ClrEol();
+      break;
+    case PrintOut::Clear::kScreen:
+      ClrScr();
+      break;
+    case PrintOut::Clear::kNone:
+      break;
+  }
+  const bool tell = !how.message.empty();
+  if (tell) {
+    GotoXY(how.message_column, how.message_row);
+    Write(how.message);
+  }
+  print_form();
+  if (tell) Write(how.done);
+  if (how.wait_ms > 0) Delay(how.wait_ms);
+}
+
+void PrintTitle(int screen_column, std::string_view title) {
+  PrintLn(std::string(static_cast<std::size_t>(std::max(screen_column, 0)), ' '), title);
+}
+
+}  // namespace nt
