@@ -3,6 +3,7 @@
 // writes its message at the console cursor and ends the program with exit code 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "modkit/whole.h"
@@ -65,5 +66,74 @@ inline Whole Mult(Whole a, Whole b, Whole m) {
   if (um <= static_cast<std::uint64_t>(kTenTo9)) return static_cast<Whole>(ua * ub % um);
   return static_cast<Whole>(detail::MulModWide(ua, ub, um));
 }
+
+// ---------------------------------------------------------------------------
+// Powering, gcd and linear congruences.
+
+// a^k modulo |m| in [0, |m|) for k >= 1 (|m| is checked by Mult); exactly 1 for
+// k = 0, whatever m is. A negative k is refused with a message.
+Whole PowerMod(Whole a, Whole k, Whole m);
+
+// gcd(b, c) >= 1 by the Euclidean algorithm with nearest remainders; b = c = 0 is
+// refused with a message.
+Whole Gcd(Whole b, Whole c);
+
+// Solves a*x = b (mod m) for 0 < m <= 10^18 (checked as ModReduce does). Solvable:
+// n = m/g >= 1 with g = gcd(a, m), and the solutions are the integers = x (mod n),
+// 0 <= x < n. Not solvable: n = 0 and x = g.
+void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n);
+
+// ---------------------------------------------------------------------------
+// Factorisation by trial division with a wheel of 30.
+
+// Entries 1..15 are used; entry 0 is not.
+using PrimeList = std::array<Whole, 16>;
+using ExponentList = std::array<std::int16_t, 16>;
+
+// The canonical factorisation of 0 < n <= 10^18: count distinct primes in
+// increasing order in primes[1..count], their exponents in exponents[1..count];
+// all later entries are 0. A key pressed during the search stops the program
+// with a report of what was found so far.
+void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents);
+
+// ---------------------------------------------------------------------------
+// Primitive roots and Euler's phi.
+
+// The least primitive root g > a of the prime p, searching up to about a + 200
+// (for p = 2, the least odd number above a). Returns 0 when a Fermat test shows
+// that p is composite; stops with a message when no root is found in the range.
+Whole PrimRoot(Whole p, Whole a);
+
+// Euler's phi(n) for 0 < n <= 10^18.
+Whole Phi(Whole n);
+
+// ---------------------------------------------------------------------------
+// Strong pseudoprime test and prime search.
+
+// Whether n >= 2 is a strong probable prime to base a (true also for n = 2 and
+// when n divides a; false for every other even n). n < 2 is refused.
+bool SPSP(Whole a, Whole n);
+
+// The least prime above x for 0 <= x <= 10^9 (2 when x < 2), by a short sieve;
+// 0 for any other x.
+std::int32_t NextPrime(std::int32_t x);
+
+// ---------------------------------------------------------------------------
+// Jacobi symbol and square roots modulo a prime.
+
+// The Jacobi symbol (P/Q) for odd Q >= 1: -1, 0 or 1.
+std::int16_t Jacobi(Whole P, Whole Q);
+
+// The root x of x^2 = a (mod p) with 0 <= x <= p/2, for a prime p, by
+// Tonelli-Shanks. A nonresidue a, an unacceptable p and a p found to be
+// composite are reported and stop the program.
+Whole SqrtModP(Whole a, Whole p);
+
+// ---------------------------------------------------------------------------
+// Lucas functions: U(0) = 0, U(1) = 1, V(0) = 2, V(1) = a,
+// X(n+1) = a X(n) + b X(n-1), reduced into [0, m), for 0 <= n and 0 < m <= 10^18.
+
+Whole LucasU(Whole n, Whole a, Whole b, Whole m);
+Whole LucasV(Whole n, Whole a, Whole b, Whole m);
 
 }  // namespace nt

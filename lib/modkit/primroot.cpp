@@ -1,0 +1,60 @@
+// PrimRoot and Phi, from the factorisation of Canonic.
+#include <cstdint>
+#include <limits>
+
+#include "console/console.h"
+#include "modkit/modkit.h"
+
+namespace nt {
+
+Whole PrimRoot(Whole p, Whole a) {
+  if (p == 2) return a % 2 == 0 ? CheckedAdd(a, 1) : CheckedAdd(a, 2);
+  std::int16_t k;
+  PrimeList q;
+  ExponentList e;
+  // p <= 1 is refused by Canonic. (p - 1 for the least Whole would leave the
+  // range; its message is the same as for p itself.)
+  Canonic(p > std::numeric_limits<Whole>::min() ? p - 1 : p, k, q, e);
+  const Whole last = CheckedAdd(a, 200);
+  Whole g = a;
+  Whole r = 1;
+  for (;;) {
+    if (!(g < last)) {
+      WriteLn("The number ", p, " has no primitive root ", "g for which ", a, " < g ≤ ", last, ".");
+      Halt(0);
+    }
+    ++g;
+    const Whole residue = ModReduce(g, p);
+    if (residue == 1 || residue == 4) ++g;
+    if (ModReduce(g, p) == 0) g += 2;
+    if (PowerMod(g, p - 1, p) != 1) return 0;
+    for (int i = 1; i <= k; ++i) {
+      r = PowerMod(g, (p - 1) / q[i], p);
+      if (r == 1) break;
+    }
+    if (r != 1) return g;
+  }
+}
+
+Whole Phi(Whole n) {
+  if (!(n > 0)) {
+    WriteLn("phi(", n, ") is undefined.");
+    Halt(0);
+  }
+  if (n > kTenTo18) {
+    WriteLn("Cannot evaluate phi(n) because n = ", n, " is too large.");
+    Halt(0);
+  }
+  std::int16_t k;
+  PrimeList q;
+  ExponentList e;
+  Canonic(n, k, q, e);
+  Whole phi = 1;
+  for (int i = 1; i <= k; ++i) {
+    phi *= q[i] - 1;
+    for (int j = 1; j < e[i]; ++j) phi *= q[i];
+  }
+  return phi;
+}
+
+}  // namespace nt
