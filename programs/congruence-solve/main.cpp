@@ -1,0 +1,56 @@
+// congruence-solve: all solutions of the linear congruence ax ≡ b (mod m), or the
+// reason why there are none.
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+void Main(int argc, char** argv) {
+  Whole a, b, m;
+  const bool typed = argc - 1 != 3;
+  if (!typed) {
+    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
+    if (!pa) Halt(0);
+    auto pb = ParamWhole(argv[2], -kLimit, kLimit);
+    if (!pb) Halt(0);
+    auto pm = ParamWhole(argv[3], 1, kLimit);
+    if (!pm) Halt(0);
+    a = *pa;
+    b = *pb;
+    m = *pm;
+  } else {
+    WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
+    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
+    b = GetNumber(WhereX(), WhereY(), "b = ", "", -kLimit, kLimit);
+    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit);
+  }
+
+  Whole x, n;
+  LinCon(a, b, m, x, n);
+
+  if (typed) {
+    // The answer takes the place of the title: erase it and the three entries.
+    for (int i = 0; i < 4; ++i) {
+      GotoXY(1, WhereY() - 1);
+      ClrEol();
+    }
+  }
+  if (n == 0) {  // x holds g = gcd(a, m), which does not divide b
+    WriteLn("The linear congruence ", a, "x ≡ ", b, " (mod ", m, ")");
+    WriteLn("has no solution, because");
+    WriteLn("(", a, ", ", m, ") = ", x, " does not divide ", b, ".");
+  } else {
+    WriteLn(a, "x ≡ ", b, " (mod ", m, ") if and only if");
+    WriteLn("x ≡ ", x, " (mod ", n, ").");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

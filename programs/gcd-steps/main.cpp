@@ -1,0 +1,44 @@
+// gcd-steps: the Euclidean algorithm as a chain of equal pairs,
+// (b, c) = (qc + r, c) = (c, r) = ..., with a pause after each step.
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+void Main(int, char**) {
+  LineEnd();
+  Whole b = GetNumber(WhereX(), WhereY(), "     Enter b = ", "where 0 ≤ b ≤ 1000000000000000000", 0, kLimit);
+  Whole c = GetNumber(WhereX(), WhereY(), "      Enter c = ", "where 0 ≤ c ≤ 1000000000000000000", 0, kLimit);
+  LineEnd();
+  if (b == 0 && c == 0) {
+    WriteLn("(0, 0) is undefined.");
+    Halt(0);
+  }
+  Write("  (", b, ", ", c, ")");
+  while (c != 0) {
+    const Whole q = b / c;  // the floor: both are non-negative
+    const Whole r = b - q * c;
+    WriteLn(" = (", q, "*", c, " + ", r, ", ", c, ")");
+    b = c;
+    c = r;
+    Write("= (", b, ", ", c, ")");
+    if (c != 0) {
+      const int x = WhereX();
+      Write("  Press any key to continue...");
+      ReadKeyOr(0);  // one key read: an arrow's second code answers the next pause
+      GotoXY(x, WhereY());
+      ClrEol();
+    }
+  }
+  WriteLn(" = ", b);
+  LineEnd();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

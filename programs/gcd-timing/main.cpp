@@ -1,0 +1,45 @@
+// gcd-timing: gcd(b, c) found the slow way, by trying every candidate divisor up
+// to the smaller absolute value, and the time that took.
+#include <cstdint>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "timing/timing.h"
+
+using namespace nt;
+
+namespace {
+
+void Main(int, char**) {
+  LineEnd();
+  WriteLn("Will calculate gcd(b, c).");
+  Write("Enter b = ");
+  const std::int32_t b = ReadLongInt();
+  Write("Enter c = ");
+  const std::int32_t c = ReadLongInt();
+  if (b == 0 && c == 0) {
+    WriteLn("gcd(0, 0) is undefined.");
+    Halt(0);
+  }
+
+  SetTimer();
+  // |b| and |c| fit in 32 unsigned bits (|-2^31| included); the smaller nonzero
+  // one bounds the candidates, and every one of them is tried.
+  const std::uint32_t ub = static_cast<std::uint32_t>(std::llabs(b));
+  const std::uint32_t uc = static_cast<std::uint32_t>(std::llabs(c));
+  const std::uint32_t m = ub == 0 ? uc : uc == 0 ? ub : (ub < uc ? ub : uc);
+  std::uint32_t g = 0;
+  for (std::uint32_t i = 1; i <= m && i != 0; ++i) {
+    if (ub % i == 0 && uc % i == 0) g = i;
+  }
+  ElapsedText();
+
+  WriteLn("gcd(", b, ", ", c, ") = ", static_cast<Whole>(g), ".");
+  WriteLn("This calculation took ", TimeTaken(), ".");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

@@ -1,0 +1,44 @@
+// square-root: the smaller solution of x² ≡ a (mod p) for a prime p.
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+void Main(int argc, char** argv) {
+  Whole a, p;
+  const bool typed = argc - 1 != 2;
+  if (!typed) {
+    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
+    if (!pa) Halt(0);
+    auto pp = ParamWhole(argv[2], 2, kLimit);
+    if (!pp) Halt(0);
+    a = *pa;
+    p = *pp;
+  } else {
+    WriteLn("Will find a solution of x² ≡ a (mod p).");
+    a = GetNumber(WhereX(), WhereY(), "Enter a = ", "", -kLimit, kLimit);
+    p = GetNumber(WhereX(), WhereY(), "Enter p = ", "", 2, kLimit);
+  }
+
+  // Every failure (p composite, a a nonresidue) is reported inside and ends here.
+  const Whole x = SqrtModP(a, p);
+
+  if (typed) {
+    // The answer takes the place of the introduction line.
+    for (int i = 0; i < 3; ++i) {
+      GotoXY(1, WhereY() - 1);
+      ClrEol();
+    }
+  }
+  WriteLn(x, "² ≡ ", a, " (mod ", p, ")");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
