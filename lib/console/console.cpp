@@ -113,6 +113,13 @@ void InsLine() {
   Changed();
 }
 
+void ClearRowsAbove(int count) {
+  for (int i = 0; i < count; ++i) {
+    GotoXY(1, WhereY() - 1);
+    ClrEol();
+  }
+}
+
 void TextColor(int colour) { State().screen.SetForeground(colour); }
 void TextBackground(int colour) { State().screen.SetBackground(colour); }
 

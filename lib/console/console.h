@@ -80,6 +80,9 @@ void ClrEol();
 void ClrScr();
 void DelLine();
 void InsLine();
+// Erases the count rows above the cursor's: each time, column 1 of the row above,
+// cleared. The cursor ends at column 1 of the highest row erased.
+void ClearRowsAbove(int count);
 void TextColor(int colour);
 void TextBackground(int colour);
 

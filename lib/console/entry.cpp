@@ -151,6 +151,12 @@ std::int16_t GetInteger(int column, int row, std::string_view prompt, std::strin
   });
 }
 
+Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi) {
+  std::optional<Whole> value = ParamWhole(text, lo, hi);
+  if (!value) Halt(0);
+  return *value;
+}
+
 namespace {
 
 // Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key

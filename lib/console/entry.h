@@ -48,6 +48,10 @@ std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::strin
 std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
                         std::int16_t hi);
 
+// A command-line parameter that must be an integer within lo..hi: any other ends
+// the program at once, silently, with exit code 0.
+Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi);
+
 // A one-line pause on row 25 that leaves the rest of the screen as it was. At the
 // end of the input it returns as if a key had been pressed.
 void PressAnyKey();

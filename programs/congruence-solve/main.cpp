@@ -15,15 +15,9 @@ void Main(int argc, char** argv) {
   Whole a, b, m;
   const bool typed = argc - 1 != 3;
   if (!typed) {
-    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
-    if (!pa) Halt(0);
-    auto pb = ParamWhole(argv[2], -kLimit, kLimit);
-    if (!pb) Halt(0);
-    auto pm = ParamWhole(argv[3], 1, kLimit);
-    if (!pm) Halt(0);
-    a = *pa;
-    b = *pb;
-    m = *pm;
+    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
+    b = ParamWholeOrStop(argv[2], -kLimit, kLimit);
+    m = ParamWholeOrStop(argv[3], 1, kLimit);
   } else {
     WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
@@ -35,11 +29,7 @@ void Main(int argc, char** argv) {
   LinCon(a, b, m, x, n);
 
   if (typed) {
-    // The answer takes the place of the title: erase it and the three entries.
-    for (int i = 0; i < 4; ++i) {
-      GotoXY(1, WhereY() - 1);
-      ClrEol();
-    }
+    ClearRowsAbove(4);  // the title and the three entries: the answer takes their place
   }
   if (n == 0) {  // x holds g = gcd(a, m), which does not divide b
     WriteLn("The linear congruence ", a, "x ≡ ", b, " (mod ", m, ")");

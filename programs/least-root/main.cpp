@@ -31,11 +31,7 @@ void Main(int argc, char** argv) {
   const Whole g = PrimRoot(p, a);
 
   if (!from_command_line) {
-    // The answer takes the place of the title.
-    for (int i = 0; i < 3; ++i) {
-      GotoXY(1, WhereY() - 1);
-      ClrEol();
-    }
+    ClearRowsAbove(3);  // the title and the two entries: the answer takes their place
   }
   if (g == 0) {
     WriteLn(p, " is not prime.");

@@ -52,8 +52,7 @@ void Main(int argc, char** argv) {
 
   // The answer replaces the prompt row (its hint row is blank already).
   ClrEol();
-  GotoXY(1, WhereY() - 1);
-  ClrEol();
+  ClearRowsAbove(1);
   if (x <= kSieveTop) {
     WriteLn("The least prime p > ", x, " is ", p, ".");
     WriteLn("It took ", SearchTime(), " to find this prime.");

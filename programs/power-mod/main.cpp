@@ -22,15 +22,9 @@ void EndChainLine() {
 void Main(int argc, char** argv) {
   Whole a, k, m;
   if (argc - 1 == 3) {
-    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
-    if (!pa) Halt(0);
-    auto pk = ParamWhole(argv[2], 0, kLimit);
-    if (!pk) Halt(0);
-    auto pm = ParamWhole(argv[3], 1, kLimit);
-    if (!pm) Halt(0);
-    a = *pa;
-    k = *pk;
-    m = *pm;
+    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
+    k = ParamWholeOrStop(argv[2], 0, kLimit);
+    m = ParamWholeOrStop(argv[3], 1, kLimit);
   } else {
     WriteLn("Will find a^k (mod m) where");
     a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ 1000000000000000000", -kLimit, kLimit);

@@ -14,12 +14,8 @@ void Main(int argc, char** argv) {
   Whole a, p;
   const bool typed = argc - 1 != 2;
   if (!typed) {
-    auto pa = ParamWhole(argv[1], -kLimit, kLimit);
-    if (!pa) Halt(0);
-    auto pp = ParamWhole(argv[2], 2, kLimit);
-    if (!pp) Halt(0);
-    a = *pa;
-    p = *pp;
+    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
+    p = ParamWholeOrStop(argv[2], 2, kLimit);
   } else {
     WriteLn("Will find a solution of x² ≡ a (mod p).");
     a = GetNumber(WhereX(), WhereY(), "Enter a = ", "", -kLimit, kLimit);
@@ -30,11 +26,7 @@ void Main(int argc, char** argv) {
   const Whole x = SqrtModP(a, p);
 
   if (typed) {
-    // The answer takes the place of the introduction line.
-    for (int i = 0; i < 3; ++i) {
-      GotoXY(1, WhereY() - 1);
-      ClrEol();
-    }
+    ClearRowsAbove(3);  // the introduction and the two prompts: the answer takes their place
   }
   WriteLn(x, "² ≡ ", a, " (mod ", p, ")");
 }

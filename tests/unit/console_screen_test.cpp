@@ -152,6 +152,22 @@ TEST(Screen, TheTranscriptEndsWithTheFinalScreenWithoutTrailingBlanks) {
   EXPECT_EQ(s.Backend().Transcript(), "a\n\n\n  b\n");
 }
 
+TEST(Screen, ClearRowsAboveErasesUpwardsFromTheCursor) {
+  Session s;
+  for (int i = 1; i <= 4; ++i) {
+    GotoXY(1, i);
+    Write("row ", i);
+  }
+  GotoXY(7, 4);
+  ClearRowsAbove(2);
+  EXPECT_EQ(s.Row(1), "row 1");
+  EXPECT_EQ(s.Row(2), "");
+  EXPECT_EQ(s.Row(3), "");
+  EXPECT_EQ(s.Row(4), "row 4");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 2);
+}
+
 TEST(WholeText, PlainOrRightAligned) {
   EXPECT_EQ(WholeText(-42), "-42");
   EXPECT_EQ(WholeText(kTenTo18), "1000000000000000000");
