@@ -101,8 +101,14 @@ def run_case(bin_dir, path, case, args):
         env["NT_PRINTER"] = printer
         for name, val in case["env"].items():
             env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)
-        proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + args, input=case["keys"],
-                              capture_output=True, env=env, cwd=tmp, timeout=100)
+        # The keys come from a file, so they are all waiting before the program
+        # starts (through a pipe they could arrive after its first key poll).
+        keys = os.path.join(tmp, "keys")
+        with open(keys, "wb") as f:
+            f.write(case["keys"])
+        with open(keys, "rb") as stdin:
+            proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + args, stdin=stdin,
+                                  capture_output=True, env=env, cwd=tmp, timeout=100)
         out = proc.stdout.decode("utf-8", errors="replace")
         ok = True
         if proc.returncode != case["exit"]:
