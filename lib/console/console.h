@@ -10,7 +10,7 @@
 #include "console/backend/backend.h"
 #include "console/halt.h"
 #include "console/screen.h"
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt {
 

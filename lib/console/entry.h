@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/numtext.h"
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt {
 

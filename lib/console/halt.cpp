@@ -16,3 +16,20 @@ void RunTimeError(int code) {
 }
 
 }  // namespace nt
+
+namespace nt {
+
+std::optional<int> RunUntilStop(const std::function<void()>& body) {
+  try {
+    try {
+      body();
+    } catch (const ArithmeticFault& fault) {
+      RunTimeError(fault.code);
+    }
+  } catch (const ProgramEnd& end) {
+    return end.code;
+  }
+  return std::nullopt;
+}
+
+}  // namespace nt

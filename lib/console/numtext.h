@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt {
 

@@ -42,12 +42,7 @@ int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 
-  int code = 0;
-  try {
-    body(argc, argv);
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-  }
+  int code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
   signal_backend = nullptr;
   TheBackend().Finish();
   ClosePrinter();

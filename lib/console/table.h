@@ -26,7 +26,7 @@
 
 #include "console/backend/backend.h"
 #include "console/console.h"
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt {
 

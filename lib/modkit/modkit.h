@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt {
 

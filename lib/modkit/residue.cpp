@@ -18,7 +18,8 @@ std::int16_t Jacobi(Whole P, Whole Q) {
     WriteLn("Here P = ", P, ", and Q = ", Q, ".");
     Halt(0);
   }
-  if (P == 0) return 0;
+  // (P/1) = 1 for every P, 0 included: the empty product.
+  if (P == 0) return Q == 1 ? 1 : 0;
   std::int16_t sign = 1;
   if (P < 0) {
     // (-1/Q) = -1 exactly when Q = 3 (mod 4). -P is reduced at once, which the

@@ -24,7 +24,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 namespace nt::detail {
 

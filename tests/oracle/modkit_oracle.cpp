@@ -360,7 +360,7 @@ TEST(Oracle, NextPrime) {
 
 TEST(Oracle, Jacobi) {
   Oracle gp(
-      "c(P, Q, r) = my(e = if(P == 0, 0, kronecker(P, Q))); "
+      "c(P, Q, r) = my(e = kronecker(P, Q)); "
       "if(e != r, print(\"BAD Jacobi(\", P, \", \", Q, \") = \", r, \", expected \", e)); N++;");
   Random r(108);
   for (int i = 0; i < 8000; ++i) {

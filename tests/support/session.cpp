@@ -12,12 +12,7 @@ Session::Session(std::string keys) {
 Session::~Session() { ResetConsole(); }
 
 std::optional<int> Session::Run(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const ProgramEnd& end) {
-    return end.code;
-  }
-  return std::nullopt;
+  return RunUntilStop(body);
 }
 
 std::string Session::Transcript() const { return backend_->Transcript() + TheScreen().Text(); }

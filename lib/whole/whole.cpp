@@ -1,13 +1,13 @@
-#include "modkit/whole.h"
+#include "whole/whole.h"
 
 #include <limits>
 
-#include "console/halt.h"
-
 namespace nt {
 
+void Fault(int code) { throw ArithmeticFault{code}; }
+
 Wide NearestQuotient(Wide x, Wide y) {
-  if (y == 0) RunTimeError(kErrDivisionByZero);
+  if (y == 0) Fault(kErrDivisionByZero);
   Wide q = x / y;  // truncated toward zero
   Wide r = x % y;  // sign of x
   if (r != 0) {
@@ -25,12 +25,12 @@ Wide NearestResidue(Wide x, Wide y) { return x - y * NearestQuotient(x, y); }
 
 Whole ToWhole(Wide x) {
   if (x > std::numeric_limits<Whole>::max() || x < std::numeric_limits<Whole>::min())
-    RunTimeError(kErrInvalidOperation);
+    Fault(kErrInvalidOperation);
   return static_cast<Whole>(x);
 }
 
 bool Divides(Wide d, Wide x) {
-  if (d == 0) RunTimeError(kErrDivisionByZero);
+  if (d == 0) Fault(kErrDivisionByZero);
   return x % d == 0;
 }
 

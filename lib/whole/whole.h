@@ -10,6 +10,21 @@
 
 namespace nt {
 
+// Run-time error codes of the arithmetic.
+inline constexpr int kErrDivisionByZero = 200;
+inline constexpr int kErrOverflow = 205;
+inline constexpr int kErrInvalidOperation = 207;  // includes a value too large for a Whole
+
+// An arithmetic fault on its way to the run-time error report. The console's
+// program frame catches it and writes the report (code and exit code as given);
+// nothing below the console writes to the screen.
+struct ArithmeticFault {
+  int code;
+};
+
+// Throws ArithmeticFault{code}.
+[[noreturn]] void Fault(int code);
+
 using Whole = std::int64_t;
 using Wide = __int128;
 
