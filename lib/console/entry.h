@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,16 +18,17 @@ std::string ReadLine();
 
 // Reads a number: blanks and line ends are skipped (Enter alone reads another line
 // on the next row), the number is the run of characters above blank that follows,
-// and the rest of the line is discarded. Text that is not a number ends the
-// program with run-time error 106.
-TypedNumber ReadNumber();
+// and the rest of the line is discarded. Nothing when that text is not a number:
+// the entry routines refuse it like a value out of bounds and ask again.
+std::optional<TypedNumber> ReadNumber();
 
 // The same with the integer reader (optional sign, decimal digits or "$" and
-// hexadecimal digits, 32-bit range); anything else is run-time error 106.
-std::int32_t ReadLongInt();
+// hexadecimal digits, 32-bit range); nothing for any other text.
+std::optional<std::int32_t> ReadLongInt();
 
 // Asks at (column, row) with the prompt, shows the hint (if any) on the row below,
-// and asks again in place until an integer within lo..hi is typed. Returns with the
+// and asks again in place until an integer within lo..hi is typed. Text that is
+// not a number is refused the same way: erased, and asked again. Returns with the
 // cursor at column 1 of the row under the entry, that row cleared.
 Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
 

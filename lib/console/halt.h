@@ -17,7 +17,6 @@ struct ProgramEnd {
 
 // Run-time error codes of the console (those of the arithmetic are in whole.h).
 inline constexpr int kErrEndOfInput = 100;       // input ended where a number or line was needed
-inline constexpr int kErrInvalidNumeric = 106;   // typed text that is not a number
 inline constexpr int kErrDeviceWrite = 160;      // the printer could not be opened or written
 
 // Ends the program with the given exit code.

@@ -1,5 +1,6 @@
 // gcd-timing: gcd(b, c) found the slow way, by trying every candidate divisor up
 // to the smaller absolute value, and the time that took.
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,10 +16,9 @@ namespace {
 void Main(int, char**) {
   LineEnd();
   WriteLn("Will calculate gcd(b, c).");
-  Write("Enter b = ");
-  const std::int32_t b = ReadLongInt();
-  Write("Enter c = ");
-  const std::int32_t c = ReadLongInt();
+  constexpr std::int32_t kLo = INT32_MIN, kHi = INT32_MAX;
+  const std::int32_t b = GetLongInt(WhereX(), WhereY(), "Enter b = ", "", kLo, kHi);
+  const std::int32_t c = GetLongInt(WhereX(), WhereY(), "Enter c = ", "", kLo, kHi);
   if (b == 0 && c == 0) {
     WriteLn("gcd(0, 0) is undefined.");
     Halt(0);

@@ -16,11 +16,11 @@ using testing::Session;
 
 constexpr const char* kHint = "where 1 <= n <= 10^18";
 
-TEST(GetNumber, WhatIsAcceptedRefusedOrAFault) {
+TEST(GetNumber, WhatIsAcceptedOrRefused) {
+  // Text that is not a number is refused like a value out of bounds.
   struct Case {
     const char* typed;
     std::optional<Whole> value;  // nothing: refused (the next entry, 99, is taken)
-    int fault = 0;
   } cases[] = {
       {"1", 1},
       {"0", std::nullopt},
@@ -37,25 +37,29 @@ TEST(GetNumber, WhatIsAcceptedRefusedOrAFault) {
       {"4.2e1", 42},
       {"420E-1", 42},
       {"   42   and more", 42},
-      {"12abc", std::nullopt, 106},
-      {"x", std::nullopt, 106},
-      {".5", std::nullopt, 106},
-      {"5.", std::nullopt, 106},
-      {"1e", std::nullopt, 106},
-      {"--5", std::nullopt, 106},
+      {"12abc", std::nullopt},
+      {"x", std::nullopt},
+      {".5", std::nullopt},
+      {"5.", std::nullopt},
+      {"1e", std::nullopt},
+      {"--5", std::nullopt},
   };
   for (const Case& c : cases) {
     Session s(std::string(c.typed) + "\r99\r");
     Whole got = -1;
     std::optional<int> code = s.Run([&] { got = GetNumber(1, 1, "n = ", kHint, 1, kTenTo18); });
-    if (c.fault) {
-      EXPECT_EQ(code, c.fault) << c.typed;
-      EXPECT_EQ(s.Row(2), "Runtime error 106 at 0000:0000.") << c.typed;
-    } else {
-      EXPECT_EQ(code, std::nullopt) << c.typed;
-      EXPECT_EQ(got, c.value.value_or(99)) << c.typed;
-    }
+    EXPECT_EQ(code, std::nullopt) << c.typed;
+    EXPECT_EQ(got, c.value.value_or(99)) << c.typed;
+    if (!c.value) EXPECT_EQ(s.Row(1), "n = 99") << c.typed << ": the refused text is erased";
   }
+}
+
+TEST(GetNumber, TextThatIsNotANumberIsErasedAndAskedAgainWithTheHintKept) {
+  // The input ends after the refusal: the report stands where the cursor waited.
+  Session s("12abc\r");
+  EXPECT_EQ(s.Run([] { GetNumber(3, 5, "n = ", kHint, 1, 100); }), 100);
+  EXPECT_EQ(s.Row(5), "  n = Runtime error 100 at 0000:0000.");
+  EXPECT_EQ(s.Row(6), kHint);
 }
 
 TEST(GetNumber, AfterAnAcceptedEntryTheHintRowIsBlankAndTheCursorAtItsStart) {
@@ -135,13 +139,14 @@ TEST(EntryVariants, OddRoundedLongIntAndInteger) {
     Session s("200000\r$FF\r");
     EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), 255);
   }
-  {
-    Session s("-7\r");
-    EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), -7);
+  for (const char* bad : {"1.5", "3000000000", "1E3", "$", "12a"}) {
+    Session s(std::string(bad) + "\r-7\r");
+    EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), -7) << bad << " is refused";
+    EXPECT_EQ(s.Row(1), "n = -7") << bad;
   }
-  for (const char* bad : {"1.5\r", "3000000000\r", "1E3\r", "$\r"}) {
-    Session s(bad);
-    EXPECT_EQ(s.Run([] { GetLongInt(1, 1, "n = ", "", -100, 100000); }), 106) << bad;
+  {
+    Session s("x\r");
+    EXPECT_EQ(s.Run([] { GetInteger(1, 1, "m = ", "", 0, 1000); }), 100) << "refused, then the input ends";
   }
   {
     Session s("70000\r5\r");
