@@ -85,6 +85,16 @@ void LineEnd() {
   Changed();
 }
 
+void WriteRow(std::string_view utf8) {
+  const int column = WhereX();
+  int width = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++width;
+  WriteText(utf8);
+  const bool ended_in_column_80 = width > 0 && (column - 1 + width) % Screen::kCols == 0;
+  if (!ended_in_column_80) LineEnd();
+}
+
 void GotoXY(int x, int y) {
   State().screen.GotoXY(x, y);
   Changed();

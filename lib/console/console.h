@@ -61,6 +61,10 @@ void WriteLn(const A&... pieces) {
   Write(pieces...);
   LineEnd();
 }
+// A row of a table: the text, then a line end unless the text ended in column
+// 80, where writing has already moved the cursor to the next row. So a row of
+// exactly 80 columns takes one screen row, not two.
+void WriteRow(std::string_view utf8);
 // A raised exponent: cursor up one row, the text, cursor down one row.
 namespace detail {
 void RaiseCursor();

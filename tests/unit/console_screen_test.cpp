@@ -20,6 +20,22 @@ TEST(Screen, WritingInColumn80WrapsToTheNextRow) {
   EXPECT_EQ(WhereY(), 2);
 }
 
+TEST(Screen, ATableRowOfEightyColumnsTakesOneRow) {
+  Session s;
+  WriteRow(std::string(79, 'a') + "│");  // 80 cells, 82 bytes
+  WriteRow("short");
+  GotoXY(11, 3);
+  WriteRow(std::string(70, 'c'));  // columns 11 to 80
+  WriteRow("");
+  WriteRow("e");
+  EXPECT_EQ(s.Row(1), std::string(79, 'a') + "│");
+  EXPECT_EQ(s.Row(2), "short");
+  EXPECT_EQ(s.Row(3), std::string(10, ' ') + std::string(70, 'c'));
+  EXPECT_EQ(s.Row(4), "") << "an empty row still ends its line";
+  EXPECT_EQ(s.Row(5), "e");
+  EXPECT_EQ(WhereY(), 6);
+}
+
 TEST(Screen, OneCellPerCodePoint) {
   Session s;
   Write("x² ≡ 1∙│φ");
