@@ -154,8 +154,13 @@ std::size_t Screen::EncodeText(char* buffer, std::size_t capacity) const {
       } else if (c < 0x800) {
         put(static_cast<char>(0xC0 | (c >> 6)));
         put(static_cast<char>(0x80 | (c & 0x3F)));
-      } else {
+      } else if (c < 0x10000) {
         put(static_cast<char>(0xE0 | ((c >> 12) & 0x0F)));
+        put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        put(static_cast<char>(0x80 | (c & 0x3F)));
+      } else {
+        put(static_cast<char>(0xF0 | ((c >> 18) & 0x07)));
+        put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         put(static_cast<char>(0x80 | (c & 0x3F)));
       }

@@ -158,6 +158,7 @@ std::optional<Key> ScriptBackend::DecodeKey() {
     if (b == '\n' && after_cr) continue;  // "\r\n" is one Enter
     if (b == '\r' || b == '\n') return Key{false, kKeyEnter};
     if (b == 0x7F || b == 0x08) return Key{false, kKeyBackspace};
+    if (b == 0) continue;  // a NUL is no key: its code 0 would announce an extended key
     if (b == 0x1B) {
       // Escape alone, or the start of "ESC [" or "ESC O" (waiting a moment for
       // the rest of a sequence on a slow input).
@@ -202,7 +203,7 @@ std::optional<Key> ScriptBackend::DecodeKey() {
       }
       std::size_t i = 0;
       int code = UnicodeToCp437(NextCodePoint(bytes, i));
-      if (code >= 0) return Key{false, static_cast<std::uint8_t>(code)};
+      if (code > 0) return Key{false, static_cast<std::uint8_t>(code)};  // never a NUL
       continue;
     }
     return Key{false, static_cast<std::uint8_t>(b)};
@@ -254,7 +255,7 @@ void ScriptBackend::Finish() {
 void ScriptBackend::FinishFromSignal() {
   if (out_fd_ < 0) return;
   WriteAll(out_fd_, out_.data(), out_.size());
-  static char buffer[Screen::kRows * (Screen::kCols * 3 + 1)];
+  static char buffer[Screen::kRows * (Screen::kCols * 4 + 1)];
   if (screen_) WriteAll(out_fd_, buffer, screen_->EncodeText(buffer, sizeof buffer));
 }
 

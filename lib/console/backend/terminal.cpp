@@ -110,7 +110,7 @@ class TerminalBackend : public Backend {
     if (ended_) return;
     ended_ = true;
     endwin();
-    static char buffer[Screen::kRows * (Screen::kCols * 3 + 1)];
+    static char buffer[Screen::kRows * (Screen::kCols * 4 + 1)];
     if (screen_) {
       std::size_t n = screen_->EncodeText(buffer, sizeof buffer);
       if (write(STDOUT_FILENO, buffer, n) < 0) return;
