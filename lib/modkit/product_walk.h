@@ -1,0 +1,90 @@
+// What the multiplication walkthroughs share: the word of a machine that is exact
+// up to 2d digits (D = 10^(2d), B = 10^d), the reduction that goes with it, the
+// split of a number into two digits of a base, signed terms, and the entry of the
+// factors and the modulus.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "whole/whole.h"
+
+namespace nt {
+
+// The word of a machine whose integer arithmetic is exact up to 2d digits.
+struct DigitFrame {
+  int digits;  // d, 1 to 9
+  Whole word;  // D = 10^(2d)
+  Whole base;  // B = 10^d, the square root of D
+};
+
+inline DigitFrame MakeDigitFrame(int d) {
+  DigitFrame frame{d, 1, 1};
+  for (int i = 0; i < d; ++i) {
+    frame.word *= 100;
+    frame.base *= 10;
+  }
+  return frame;
+}
+
+// Asks for d at the cursor: "where d = ", 1 to 9.
+inline DigitFrame ReadDigitFrame() {
+  return MakeDigitFrame(static_cast<int>(GetNumber(WhereX(), WhereY(), "where d = ", "1 ≤ d ≤ 9", 1, 9)));
+}
+
+// The residue of x in [0, m), for moduli up to the word D: x less the nearest
+// multiple of m, plus m when that is negative. A modulus outside 1..D is refused
+// with ModReduce's messages.
+inline Whole FrameReduce(Whole x, Whole m, Whole word) {
+  if (m <= 0) {
+    WriteLn("The modulus ", m, " must be positive.");
+    Halt(0);
+  }
+  if (m > word) {
+    WriteLn("The modulus ", m, " must not exceed 1E18.");
+    Halt(0);
+  }
+  Whole r = static_cast<Whole>(NearestResidue(x, m));
+  return r < 0 ? r + m : r;
+}
+
+// x = high*base + low with high the nearest quotient, so |low| <= base/2.
+struct DigitSplit {
+  Whole high;
+  Whole low;
+};
+
+inline DigitSplit SplitDigits(Whole x, Whole base) {
+  Whole high = NearestQuotient(x, base);
+  return {high, x - high * base};
+}
+
+// A signed term: " + x", or " - |x|" when x is negative.
+inline void WriteSigned(Whole x) {
+  if (x >= 0) {
+    Write(" + ", x);
+  } else {
+    Write(" - ", WholeText(x).substr(1));
+  }
+}
+
+// "Will find a*b (mod m) where" and the three entries at the cursor:
+// |a|, |b| <= limit and 1 <= m <= top.
+struct Factors {
+  Whole a;
+  Whole b;
+  Whole m;
+};
+
+inline Factors ReadFactors(Whole limit, Whole top) {
+  WriteLn("Will find a*b (mod m) where");
+  const std::string bound = WholeText(limit);
+  Factors f;
+  f.a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ " + bound, -limit, limit);
+  f.b = GetNumber(WhereX(), WhereY(), "    b = ", "  │b│ ≤ " + bound, -limit, limit);
+  f.m = GetNumber(WhereX(), WhereY(), "    m = ", "1 ≤ m ≤ " + WholeText(top), 1, top);
+  return f;
+}
+
+}  // namespace nt
