@@ -180,29 +180,30 @@ inline void InterruptionDialog(Proof& s) {
 
 // Trial division of R by 2, 3, 5 and the wheel of 30, group by group, while
 // k * F <= 5r and k^2 <= R (the first group always). Keys are polled once per
-// group. Each group of eight is first put to the divisibility test of Canonic
-// (no division at all); only a group that may hold a divisor is divided exactly.
+// group. While some quotient R/d may pass 2^50 (a few hundred divisors at most,
+// since R < 2^60) every divisor is tried exactly; from there on each group of
+// eight is first put to the divisibility test of Canonic (no division at all),
+// and only a group that may hold a divisor is tried exactly.
 inline void FactorPMinus1(Proof& s) {
   WitnessFactor(s, 2);
   WitnessFactor(s, 3);
   WitnessFactor(s, 5);
-  s.k = 1;
+  Whole k = 1;
   Whole limit = s.TrialLimit();
   detail::WheelBlockTest test(s.R);
-  do {
-    const Whole base = s.k;
-    // The quick test needs quotients below 2^50: a few hundred divisors at
-    // most (R < 2^60) are tried exactly first.
-    if (base <= (s.R >> 50) || test.MayDivide(base)) [[unlikely]] {
-      const Whole before = s.R;
-      for (int offset : detail::kWheelOffsets) WitnessFactor(s, base + offset);
-      if (s.R != before) {
-        test = detail::WheelBlockTest(s.R);
-        limit = s.TrialLimit();
-      }
+  // The group from base: every divisor tried; the test and limit renewed when
+  // R has changed.
+  auto exact_group = [&](Whole base) {
+    const Whole before = s.R;
+    for (int offset : detail::kWheelOffsets) WitnessFactor(s, base + offset);
+    if (s.R != before) {
+      test = detail::WheelBlockTest(s.R);
+      limit = s.TrialLimit();
     }
-    s.k = base + 30;
+  };
+  auto poll = [&] {
     if (KeyPressed()) [[unlikely]] {
+      s.k = k;
       const Whole before = s.R;
       InterruptionDialog(s);
       if (s.R != before) {
@@ -210,7 +211,22 @@ inline void FactorPMinus1(Proof& s) {
         limit = s.TrialLimit();
       }
     }
-  } while (s.k <= limit);
+  };
+  bool more = true;
+  while (more && k <= (s.R >> 50)) {
+    exact_group(k);
+    k += 30;
+    poll();
+    more = k <= limit;
+  }
+  while (more) {
+    if (test.MayDivide(k)) [[unlikely]]
+      exact_group(k);
+    k += 30;
+    poll();
+    more = k <= limit;
+  }
+  s.k = k;
 }
 
 // Everything after the factoring: the last prime cofactor, then the proof by
