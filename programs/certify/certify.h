@@ -63,7 +63,8 @@ struct Proof {
   Whole k = 1;        // the last trial divisor of R
   Whole largest = 1;  // the largest prime moved into F
 
-  // The last trial divisor that still goes on: k * F <= 5r and k^2 <= R.
+  // The factoring goes on with another group while k <= TrialLimit(), that is,
+  // while k * F <= 5r and k^2 <= R.
   Whole TrialLimit() const { return std::min<Whole>(5 * r / F, static_cast<Whole>(FloorSqrt(R))); }
 };
 
