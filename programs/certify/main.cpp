@@ -1,0 +1,27 @@
+// certify: proves that p is prime from the factorisation of p - 1, or shows
+// why it is composite. The factoring can be interrupted by a key: continue,
+// supply a prime factor, or quit.
+#include "certify.h"
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+
+using namespace nt;
+
+namespace {
+
+void Main(int argc, char** argv) {
+  Whole p;
+  if (argc - 1 == 1) {
+    p = ParamWholeOrStop(argv[1], 2, kTenTo18);
+    WriteLn("p = ", p);
+  } else {
+    WriteLn("Will prove that a given number p is prime.");
+    p = GetNumber(WhereX(), WhereY(), "Enter putative prime, p = ", "", 2, kTenTo18);
+  }
+  certify::Certify(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

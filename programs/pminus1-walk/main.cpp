@@ -1,0 +1,87 @@
+// pminus1-walk: Pollard's p - 1 method on n with base a. Step k raises the
+// previous power to the k-th power, so that it holds a^(k!) mod n, and shows
+// gcd(a^(k!) - 1, n); the walk stops at the first gcd above 1. Twelve steps a
+// screen, with a pause after the twelfth.
+#include <cstdint>
+#include <optional>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+constexpr int kStepsPerScreen = 12;
+
+bool FromCommandLine(int argc, char** argv, Whole& n, Whole& a) {
+  if (argc - 1 != 1 && argc - 1 != 2) return false;
+  std::optional<Whole> pn = ParamWhole(argv[1], 2, kLimit);
+  std::optional<Whole> pa = argc - 1 == 2 ? ParamWhole(argv[2], 2, kLimit) : std::optional<Whole>(2);
+  if (!pn || !pa) return false;
+  n = *pn;
+  a = *pa;
+  return true;
+}
+
+void Main(int argc, char** argv) {
+  Whole n = 0, a = 0;
+  if (!FromCommandLine(argc, argv, n, a)) {
+    LineEnd();
+    WriteLn("Will employ the Pollard p - 1 method to attempt to find");
+    WriteLn("a proper factor of a given number n.  This should be done");
+    WriteLn("only for n that are already known to be composite.");
+    n = GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
+    a = GetNumber(WhereX(), WhereY(), "     Enter base a = ", "     where 1 < a ≤ 1000000000000000000", 2, kLimit);
+  }
+  ClrScr();
+  LineEnd();
+
+  std::int32_t k = 0;
+  Whole b = a, g = 1;
+  int rows = 0;
+  do {
+    ++rows;
+    ++k;
+    Write("(", a);
+    WriteRaised(k, "!");
+    Write(" - 1, ", n, ") = ");
+    b = PowerMod(b, k, n);
+    g = Gcd(b - 1, n);
+    Write("(", b - 1, ", ", n, ") = ", g);
+    if (rows == kStepsPerScreen) {
+      rows = 0;
+      PressAnyKeyOrEsc(EscPause::kStayOnEsc);
+      ClrScr();
+      LineEnd();
+    } else {
+      LineEnd();
+      LineEnd();
+    }
+    // Once every prime of n divides a, the power is 0 modulo n for good, the
+    // gcd stays 1, and no later step can end the walk.
+    if (b == 0) {
+      const Whole common = Gcd(a, n);
+      Write("Every prime of n divides a, so no later step finds a divisor");
+      if (common < n) {
+        WriteLn("; (", a, ", ", n, ") = ", common, ".");
+      } else {
+        WriteLn(".");
+      }
+      return;
+    }
+  } while (g == 1);
+
+  if (g == n) {
+    WriteLn("No proper divisor found.");
+  } else {
+    WriteLn(n, " = ", g, "∙", n / g);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

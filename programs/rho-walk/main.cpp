@@ -1,0 +1,146 @@
+// rho-walk: Pollard's rho method on n, the iterates u(k+1) = u(k)^2 + c (mod n)
+// from u(0) = 0 shown as a table, twenty rows a page. The cycle-detecting form
+// runs the sequence at single and double speed and stops at the first proper
+// divisor gcd(u(k) - u(2k), n); when the gcd is n it starts over with c + 1.
+// The plain form lists u(k) until Esc is pressed at a pause.
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+constexpr int kRowsPerPage = 20;
+
+void Pause() { PressAnyKeyOrEsc(EscPause::kScrollOnEsc); }
+
+// The page heading and the column heading, the last left open for the first row.
+void PageHeading(Whole c, Whole n, const char* columns) {
+  WriteLn("               u(k+1) ≡ u(k)² + ", c, " (mod ", n, ")");
+  LineEnd();
+  Write(columns);
+}
+
+constexpr const char* kCycleColumns = "     k                u(k)               u(2k)            gcd";
+constexpr const char* kPlainColumns = "                k                u(k)";
+
+// The next iterate: the square reduced modulo n, plus c, not reduced again.
+Whole Next(Whole u, Whole c, Whole n) { return Mult(u, u, n) + c; }
+
+void GcdLines(std::int32_t k, Whole x, Whole y, Whole n, Whole g) {
+  WriteLn("     gcd(u(", k, ") - u(", 2 * static_cast<Whole>(k), "), n) ");
+  WriteLn("   = gcd(", x, " - ", y, ", ", n, ")");
+  WriteLn("   = ", g);
+}
+
+void CycleDetecting(Whole n, Whole c) {
+  ClrScr();
+  PageHeading(c, n, kCycleColumns);
+  LineEnd();
+  Write("      0                   0                   0");
+  std::int32_t k = 0;
+  Whole x = 0, y = 0;
+  int rows = 0;
+  for (;;) {
+    if (rows == kRowsPerPage) {
+      rows = 0;
+      Pause();
+      ClrScr();
+      PageHeading(c, n, kCycleColumns);
+    }
+    x = Next(x, c, n);
+    y = Next(Next(y, c, n), c, n);
+    ++k;
+    ++rows;
+    const Whole g = Gcd(x - y, n);
+    LineEnd();
+    Write(WholeText(k, 7), WholeText(x, 20), WholeText(y, 20), WholeText(g, 15));
+    if (g == n) {
+      LineEnd();
+      LineEnd();
+      GcdLines(k, x, y, n, g);
+      WriteLn("We replace c = ", c, " by ", c + 1, ", and start over.");
+      ++c;
+      x = 0;
+      y = 0;
+      k = 0;
+      rows = kRowsPerPage;
+    } else if (g > 1) {
+      LineEnd();
+      GcdLines(k, x, y, n, g);
+      LineEnd();
+      Pause();
+      WriteLn(n, " = ", g, "∙", n / g);
+      return;
+    }
+  }
+}
+
+[[noreturn]] void Plain(Whole n, Whole c) {
+  ClrScr();
+  PageHeading(c, n, kPlainColumns);
+  LineEnd();
+  Write("                 0                   0");
+  std::int32_t k = 0;
+  Whole x = 0;
+  int rows = 0;
+  for (;;) {
+    if (rows == kRowsPerPage) {
+      rows = 0;
+      Pause();
+      ClrScr();
+      PageHeading(c, n, kPlainColumns);
+    }
+    x = Next(x, c, n);
+    ++k;
+    ++rows;
+    LineEnd();
+    Write(WholeText(k, 18), WholeText(x, 20));
+  }
+}
+
+// Y or N in either case; every other key is passed over (an extended key with
+// both its codes).
+bool AskCycleDetecting() {
+  for (;;) {
+    int key = ReadKey();
+    if (key == 0) {
+      ReadKey();
+      continue;
+    }
+    if (key == 'Y' || key == 'y') return true;
+    if (key == 'N' || key == 'n') return false;
+  }
+}
+
+void Main(int argc, char** argv) {
+  if (argc - 1 == 1) {
+    if (std::optional<Whole> n = ParamWhole(argv[1], 2, kLimit)) {
+      CycleDetecting(*n, 1);
+      return;
+    }
+  }
+  WriteLn("Will employ the Pollard rho method to attempt to find");
+  WriteLn("a proper factor of a given number n.  This should be done");
+  WriteLn("only for n which are already known to be composite.");
+  Write("Use cycle-detecting algorithm? (Y or N) ");
+  const bool cycle_detecting = AskCycleDetecting();
+  LineEnd();
+  const Whole n = GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
+  const Whole c =
+      GetNumber(WhereX(), WhereY(), "     Enter c = ", "where u(k+1) ≡ u(k)² + c (mod n)", -kLimit, kLimit);
+  if (cycle_detecting) {
+    CycleDetecting(n, c);
+  } else {
+    Plain(n, c);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

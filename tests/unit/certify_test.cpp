@@ -1,0 +1,63 @@
+// certify's own arithmetic: the square-root bound, the primality test of a
+// supplied factor, and the trial division of p - 1 on both sides of the point
+// where it changes from exact division to the quick divisibility test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../programs/certify/certify.h"
+#include "support/session.h"
+
+namespace nt::certify {
+namespace {
+
+TEST(Certify, SquareRootBound) {
+  struct Case {
+    Whole p, r;
+  } cases[] = {
+      {3, 2},    {5, 3},     {8, 3},    {9, 4},  // 9 = 3²: the odd root's neighbour 4
+      {10, 4},   {25, 6},    {49, 8},   {48, 7},
+      {36, 6},   // an even square keeps its root
+      {25247, 159},
+      {999999999999999863, 1000000000},
+      {kTenTo18, 1000000000},
+      {999999999999999999, 1000000000},
+      {999999998000000001, 1000000000},  // (10^9 - 1)²: odd root, so 10^9
+  };
+  for (const Case& c : cases) EXPECT_EQ(SquareRootBound(c.p), c.r) << c.p;
+}
+
+TEST(Certify, IsPrime) {
+  struct Case {
+    Whole q;
+    bool prime;
+  } cases[] = {
+      {-7, false}, {0, false}, {1, false}, {2, true}, {3, true}, {4, false}, {9, false},
+      {37, true}, {41, true}, {561, false}, {1729, false},
+      {3215031751, false},       // a strong pseudoprime to the bases 2, 3, 5 and 7
+      {341550071728321, false},  // ... to every prime base up to 17
+      {166667, true}, {999999999999999989, true}, {999999999999999999, false},
+      {499999999999999931, true}, {kTenTo18, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPrime(c.q), c.prime) << c.q;
+}
+
+// p - 1 = 2·d·Q with Q a large prime: the divisor d must be found, whether its
+// group is divided exactly (d = 443, in the group from 421; R >> 50 = 444) or
+// first put to the quick test (d = 457, in the group from 451).
+TEST(Certify, TrialDivisionFindsEveryDivisor) {
+  struct Case {
+    Whole p, d;
+  } cases[] = {{999999999999786407, 443}, {999999999999969407, 457}};
+  for (const Case& c : cases) {
+    testing::Session session;
+    EXPECT_EQ(session.Run([&] { Certify(c.p); }), std::nullopt);
+    const std::string text = session.Transcript();
+    EXPECT_NE(text.find("Since q = " + std::to_string(c.d) + " is prime, q║(p - 1),"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Conclusion: " + std::to_string(c.p) + " is PRIME"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace nt::certify
