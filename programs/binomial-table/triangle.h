@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace binomial {
 
@@ -17,8 +18,20 @@ inline constexpr int kWindowColumns = 18;
 inline constexpr int kLastFirstRow = kLastRow - kWindowRows + 1;  // 9980
 inline constexpr int kMove = 20;              // the rows an arrow key moves at most
 
-// One stored row of the triangle: r[k] = (n choose k) mod m for 0 <= k <= n.
-// Entries above n are left from earlier rows and never read.
+// Eight 16-bit entries side by side (the vector extension of GCC and Clang).
+using Lanes = std::int16_t __attribute__((vector_size(16)));
+inline constexpr int kLanes = 8;
+inline Lanes Load(const std::int16_t* from) {
+  Lanes v;
+  std::memcpy(&v, from, sizeof v);
+  return v;
+}
+inline void Store(std::int16_t* to, Lanes v) { std::memcpy(to, &v, sizeof v); }
+
+// One stored row of the triangle, (n choose k) mod m. The row is symmetric,
+// (n choose k) = (n choose n-k), so only its left half is kept: r[k] for
+// 0 <= k <= n/2. Entries beyond the half are left from earlier rows and never
+// read. A move then costs half the additions of the whole row.
 struct StoredRow {
   int m = 1;
   int n = 0;
@@ -31,33 +44,67 @@ struct StoredRow {
     r[0] = static_cast<std::int16_t>(1 % m);
   }
 
-  // n -> n + 1: each entry gains the one to its left, from the right end down,
-  // so that every addition still sees the old left neighbour. The new last
-  // entry (n+1 choose n+1) = 1, reduced like every other.
+  // n -> n + 1: (n+1 choose k) = (n choose k) + (n choose k-1) for the new
+  // half. When n is odd the new half reaches one entry past the old one,
+  // (n choose (n+1)/2), which is its mirror (n choose (n-1)/2).
   void Down() {
-    const int mod = m;
-    for (int k = n; k >= 1; --k) {
-      int t = r[k] + r[k - 1];
-      if (t >= mod) t -= mod;
-      r[k] = static_cast<std::int16_t>(t);
-    }
+    const int half = (n + 1) / 2;
+    if (n % 2 == 1) r[half] = r[half - 1];
+    Combine(half, 1, kAdd);
     ++n;
-    r[n] = static_cast<std::int16_t>(1 % mod);
   }
 
-  // n -> n - 1: each entry loses the new one to its left, from the left.
+  // n -> n - 1: (n-1 choose k) = (n choose k) - (n-1 choose k-1). Each new
+  // entry needs the one just made, a chain along the row; unfolded, new(k) is
+  // the sum of d(k), d(k-2), d(k-4), ... with d(k) = old(k) - old(k-1), so
+  // the sums are formed in steps that work on eight entries at a time:
+  // d, then e(k) = d(k) + d(k-2), then f(k) = e(k) + e(k-4), and last
+  // new(k) = f(k) + new(k-8) from the left.
   void Up() {
-    const int mod = m;
     --n;
-    for (int k = 1; k <= n; ++k) {
-      int t = r[k] - r[k - 1];
-      if (t < 0) t += mod;
-      r[k] = static_cast<std::int16_t>(t);
-    }
+    const int half = n / 2;
+    Combine(half, 1, kSubtract);
+    Combine(half, 2, kAdd);
+    Combine(half, 4, kAdd);
+    const Lanes mod = Lanes{} + static_cast<std::int16_t>(m);
+    int k = kLanes;
+    for (; k + kLanes - 1 <= half; k += kLanes) Store(&r[k], AddMod(Load(&r[k]), Load(&r[k - kLanes]), mod));
+    for (; k <= half; ++k) r[k] = static_cast<std::int16_t>(AddMod(r[k], r[k - kLanes]));
   }
 
   // (n choose k) mod m for any k: 0 outside 0 <= k <= n.
-  int At(int k) const { return k >= 0 && k <= n ? r[k] : 0; }
+  int At(int k) const {
+    if (k < 0 || k > n) return 0;
+    return r[k <= n - k ? k : n - k];
+  }
+
+ private:
+  enum Op { kAdd, kSubtract };
+
+  int AddMod(int a, int b) const { return a + b >= m ? a + b - m : a + b; }
+  int SubMod(int a, int b) const { return a - b < 0 ? a - b + m : a - b; }
+  static Lanes AddMod(Lanes a, Lanes b, Lanes mod) {
+    Lanes t = a + b;
+    return t - ((t >= mod) & mod);
+  }
+  static Lanes SubMod(Lanes a, Lanes b, Lanes mod) {
+    Lanes t = a - b;
+    return t + ((t < 0) & mod);
+  }
+
+  // r[k] = r[k] + r[k-s] (or - r[k-s]) modulo m for s <= k <= last. From the
+  // right end down, so that every entry still meets the old value s places to
+  // its left; eight entries at a time, the last few one by one.
+  void Combine(int last, int s, Op op) {
+    const Lanes mod = Lanes{} + static_cast<std::int16_t>(m);
+    int k = last;
+    for (; k - kLanes + 1 >= s; k -= kLanes) {
+      std::int16_t* at = &r[k - kLanes + 1];
+      const Lanes a = Load(at), b = Load(at - s);
+      Store(at, op == kAdd ? AddMod(a, b, mod) : SubMod(a, b, mod));
+    }
+    for (; k >= s; --k) r[k] = static_cast<std::int16_t>(op == kAdd ? AddMod(r[k], r[k - s]) : SubMod(r[k], r[k - s]));
+  }
 };
 
 // The 20 x 18 window with its top left corner at (n, k0): value[i][j] is
