@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # binomial-table in a real terminal: the window in yellow on blue, zero entries
 # and the headings in white, the grey key bar with the arrows in red; the four
-# arrow keys, T and M typed as keys, and a key the window does not take at the
-# top (Up) ignored; Escape ends with exit code 0 and leaves the terminal as it
-# was, with no table left on it.
+# arrow keys, T and M typed as keys; Escape ends with exit code 0 and leaves the
+# terminal as it was, with no table left on it.
 set -u
 bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
