@@ -13,32 +13,32 @@ EuclidRun MakeEuclidRun(Whole b, Whole c, EuclidRemainders kind) {
   EuclidRun run;
   run.b = b;
   run.c = c;
-  // Index i is stored at i + 1.
-  auto& q = run.q_;
-  auto& r = run.r_;
-  auto& x = run.x_;
-  auto& y = run.y_;
-  r[0] = b;
-  r[1] = c;
-  x[0] = 1;
-  x[1] = 0;
-  y[0] = 0;
-  y[1] = 1;
-  int k = 1;  // the slot of index i = k - 1
+  // Index i (from -1) is stored at i + 1.
+  auto at = [](auto& values, int i) -> Whole& { return values[i + 1]; };
+  auto r = [&](int i) -> Whole& { return at(run.r_, i); };
+  auto x = [&](int i) -> Whole& { return at(run.x_, i); };
+  auto y = [&](int i) -> Whole& { return at(run.y_, i); };
+  r(-1) = b;
+  r(0) = c;
+  x(-1) = 1;
+  x(0) = 0;
+  y(-1) = 0;
+  y(0) = 1;
+  int i = 0;
   do {
-    ++k;
-    Whole quotient = NearestQuotient(r[k - 2], r[k - 1]);
-    Wide rest = static_cast<Wide>(r[k - 2]) - static_cast<Wide>(quotient) * r[k - 1];
-    if (kind == EuclidRemainders::kLeast && rest < 0) {
-      rest += r[k - 1];
-      --quotient;
+    ++i;
+    Whole q = NearestQuotient(r(i - 2), r(i - 1));
+    Wide rest = static_cast<Wide>(r(i - 2)) - static_cast<Wide>(q) * r(i - 1);
+    if (kind == EuclidRemainders::kLeast && rest < 0) {  // the floor quotient instead
+      rest += r(i - 1);
+      --q;
     }
-    q[k] = quotient;
-    r[k] = ToWhole(rest);
-    x[k] = ToWhole(static_cast<Wide>(x[k - 2]) - static_cast<Wide>(quotient) * x[k - 1]);
-    y[k] = ToWhole(static_cast<Wide>(y[k - 2]) - static_cast<Wide>(quotient) * y[k - 1]);
-  } while (r[k] != 0 && k - 1 < EuclidRun::kMaxSteps);
-  run.n = k - 1;
+    at(run.q_, i) = q;
+    r(i) = ToWhole(rest);
+    x(i) = ToWhole(static_cast<Wide>(x(i - 2)) - static_cast<Wide>(q) * x(i - 1));
+    y(i) = ToWhole(static_cast<Wide>(y(i - 2)) - static_cast<Wide>(q) * y(i - 1));
+  } while (r(i) != 0 && i < EuclidRun::kMaxSteps);
+  run.n = i;
   return run;
 }
 
@@ -160,8 +160,8 @@ void RunEuclidTable(EuclidRemainders kind) {
           },
       .print =
           [&] {
-            SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0},
-                          [&] { PrintRun(run); });
+            // No message on the screen and no wait: the page is drawn again at once.
+            SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0}, [&] { PrintRun(run); });
           },
   });
 }

@@ -103,7 +103,8 @@ struct StoredRow {
       const Lanes a = Load(at), b = Load(at - s);
       Store(at, op == kAdd ? AddMod(a, b, mod) : SubMod(a, b, mod));
     }
-    for (; k >= s; --k) r[k] = static_cast<std::int16_t>(op == kAdd ? AddMod(r[k], r[k - s]) : SubMod(r[k], r[k - s]));
+    for (; k >= s; --k)
+      r[k] = static_cast<std::int16_t>(op == kAdd ? AddMod(r[k], r[k - s]) : SubMod(r[k], r[k - s]));
   }
 };
 

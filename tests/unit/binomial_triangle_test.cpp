@@ -95,7 +95,8 @@ TEST(BinomialWindow, MatchesTheRowsBelow) {
     const binomial::Window window = binomial::MakeWindow(row, c.k0);
     ASSERT_EQ(window.rows, 20);
     for (int i = 0; i < 20; ++i) {
-      for (int j = 0; j < binomial::kWindowColumns; ++j) ASSERT_EQ(window.value[i][j], pascal.At(c.k0 + j)) << i << " " << j;
+      for (int j = 0; j < binomial::kWindowColumns; ++j)
+        ASSERT_EQ(window.value[i][j], pascal.At(c.k0 + j)) << "row " << i << ", column " << j;
       pascal.Down();
     }
   }
