@@ -218,9 +218,9 @@ def check_euclid(bin_dir, rng, c):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--seed", type=int, default=20261212)
     opts = ap.parse_args()
-    seed = opts.seed if opts.seed is not None else random.randrange(10**9)
+    seed = opts.seed
     rng = random.Random(seed)
     c = Checker()
     windows = check_binomial(opts.bin, rng, c)
