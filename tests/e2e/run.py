@@ -13,6 +13,8 @@ A case file (tests/e2e/<program>/<name>.case):
     exit: 0                     the expected exit code (default 0)
     --- stdout                  the transcript, row by row, exactly
     --- stdout-regex            the same, each line a regular expression for its row
+    --- stdout-tail             the last lines of the transcript, exactly (for runs of
+                                many hundred screens, whose end is what the case shows)
     --- printer                 what the printer received, exactly
 
 In the expected blocks a line holding only <FF> stands for the form-feed line that
@@ -75,10 +77,12 @@ def show(lines):
     return ["<FF>" if l == "\f" else l for l in lines]
 
 
-def compare(label, expected, actual_text, regex=False):
+def compare(label, expected, actual_text, regex=False, tail=False):
     actual = actual_text.split("\n")
     if actual and actual[-1] == "":
         actual.pop()
+    if tail:
+        actual = actual[-len(expected):] if expected else []
     if regex:
         ok = len(expected) == len(actual) and all(re.fullmatch(e, a) for e, a in zip(expected, actual))
     else:
@@ -119,6 +123,8 @@ def run_case(bin_dir, path, case, args):
                 ok &= compare(f"{label}: transcript", block, out)
             elif name == "stdout-regex":
                 ok &= compare(f"{label}: transcript", block, out, regex=True)
+            elif name == "stdout-tail":
+                ok &= compare(f"{label}: end of the transcript", block, out, tail=True)
             elif name == "printer":
                 got = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
                 ok &= compare(f"{label}: printer output", block, got)

@@ -1,0 +1,12 @@
+// euclid-table-alt: euclid-table with the nearest quotient (ties to even) in
+// every step, so that the remainders may be negative and |r(i)| <= |r(i-1)|/2.
+#include "console/euclid_table.h"
+#include "console/program.h"
+
+namespace {
+
+void Main(int, char**) { nt::RunEuclidTable(nt::EuclidRemainders::kNearest); }
+
+}  // namespace
+
+int main(int argc, char** argv) { return nt::RunProgram(argc, argv, Main); }

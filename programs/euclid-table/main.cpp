@@ -1,0 +1,12 @@
+// euclid-table: the extended Euclidean algorithm on b and c, every step a table
+// row with its quotient, remainder and coefficients, remainders 0 <= r(i) < r(i-1).
+#include "console/euclid_table.h"
+#include "console/program.h"
+
+namespace {
+
+void Main(int, char**) { nt::RunEuclidTable(nt::EuclidRemainders::kLeast); }
+
+}  // namespace
+
+int main(int argc, char** argv) { return nt::RunProgram(argc, argv, Main); }

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""binomial-table, euclid-table and euclid-table-alt checked against PARI/GP.
+
+binomial-table: walks over the triangle with the arrow keys (two of them the
+whole way down to N = 9980 and back up, across the columns; T and new moduli;
+m = 1 and m = 2 among the moduli); every entry of
+every window drawn is compared with binomial(n, k) % m from gp, and every blank
+with n < k.
+
+euclid-table and euclid-table-alt: random pairs b, c over the whole range up to
+10^18 (and pairs with large common factors, equal pairs, 1, Fibonacci pairs); the
+whole run is printed (P) and every row checked: b*x(i) + c*y(i) = r(i) and
+r(i) = r(i-2) - q(i)*r(i-1). euclid-table's quotients are the continued fraction
+of b/c (contfrac), its g, x, y those of gcdext; euclid-table-alt's quotients are
+the nearest integers with ties to even, computed in gp, its |g| the gcd and its
+x congruent to gcdext's modulo c/g.
+"""
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ntoracle import TOP, Checker, gp, sizes  # noqa: E402
+
+UP, DOWN, RIGHT, LEFT = "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D"
+
+
+def same(c, label, got, want):
+    """One check: the value the program showed against the one expected."""
+    c.check(label, (got, ""), (want, ""))
+
+
+def run_with_printer(bin_dir, program, keys):
+    """Runs a table in script mode with the keys; returns (exit code, transcript, printed text)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        printer = os.path.join(tmp, "printer.txt")
+        env = dict(os.environ, NT_CONSOLE="script", NT_PRINTER=printer)
+        proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)], input=keys.encode("utf-8"), capture_output=True,
+                              env=env, timeout=120, cwd=tmp)
+        printed = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
+        return proc.returncode, proc.stdout.decode("utf-8"), printed
+
+
+def screens(transcript):
+    """The screens of a transcript: the rows before each form-feed line."""
+    out, rows = [], []
+    for line in transcript.split("\n"):
+        if line == "\f":
+            out.append(rows)
+            rows = []
+        else:
+            rows.append(line)
+    return out
+
+
+# ---------------------------------------------------------------------------
+# binomial-table
+
+def walk(rng, m_first, length, descend):
+    """Keys for a walk: the modulus; when descend, the whole way down with a step
+    right now and then; a random walk; T, a new modulus and another random walk;
+    when descend, the whole way up again."""
+    keys = [f"{m_first}\r"]
+    if descend:
+        for i in range(499):
+            keys.append(DOWN)
+            if i % 60 == 59:
+                keys.append(RIGHT)
+    for _ in range(length):
+        keys.append(rng.choice([UP, DOWN, DOWN, LEFT, RIGHT, RIGHT, RIGHT]))
+    keys.append("t")
+    keys.append(f"m{rng.randint(1, 999)}\r")
+    for _ in range(length // 2):
+        keys.append(rng.choice([UP, DOWN, DOWN, DOWN, LEFT, RIGHT, RIGHT]))
+    if descend:
+        keys += [UP] * 520
+    return "".join(keys)
+
+
+def parse_window(rows):
+    """(m, K, [(n, [field or None] * 18)]) of a window screen, or None."""
+    if not rows or "BINOMIAL COEFFICIENTS (MOD " not in rows[0]:
+        return None
+    m = int(rows[0].split("(MOD ")[1].rstrip(")"))
+    head = rows[2].ljust(77)
+    if not head.startswith("    k"):
+        return None
+    K = int(head[5:9])
+    cols = [int(head[5 + 4 * j:9 + 4 * j]) for j in range(18)]
+    if cols != list(range(K, K + 18)):
+        raise ValueError(f"column numbers {cols}")
+    out = []
+    for line in rows[4:24]:
+        if not line[:4].strip().isdigit() or line[4:5] not in ("", " "):
+            break  # the command prompt on row 24
+        line = line.ljust(77)
+        fields = [line[5 + 4 * j:9 + 4 * j].strip() for j in range(18)]
+        out.append((int(line[:4]), [int(f) if f else None for f in fields]))
+    return m, K, out
+
+
+def check_binomial(bin_dir, rng, c):
+    windows = []
+    for m, descend in [(999, True), (rng.randint(3, 998), True), (1, False), (2, False), (rng.randint(3, 998), False)]:
+        code, out = run_with_printer(bin_dir, "binomial-table", walk(rng, m, 200, descend))[:2]
+        same(c, f"binomial-table m = {m}: exit code", code, 0)
+        for rows in screens(out):
+            w = parse_window(rows)
+            if w:
+                windows.append(w)
+    # gp writes each window as 20 rows of 18 entries, -1 for a blank (k > n).
+    script = ["win(m, N, K) = for(i = 0, 19, my(n = N + i); "
+              "print(vector(18, j, my(k = K + j - 1); if(k > n, -1, binomial(n, k) % m))));"]
+    for m, K, rows in windows:
+        script.append(f"win({m}, {rows[0][0]}, {K})")
+    answers = [a for a in gp("\n".join(script) + "\n") if a]
+    for w, (m, K, rows) in enumerate(windows):
+        N = rows[0][0]
+        # Twenty rows; nineteen on the screen that holds the M prompt on row 24.
+        same(c, f"binomial-table m = {m}, N = {N}: rows", [n for n, _ in rows], list(range(N, N + len(rows))))
+        if len(rows) < 19:
+            same(c, f"binomial-table m = {m}, N = {N}: row count", len(rows), 20)
+        for i, (n, fields) in enumerate(rows):
+            want = [int(v) for v in answers[20 * w + i].strip("[]").split(",")]
+            got = [-1 if f is None else f for f in fields]
+            same(c, f"binomial-table m = {m}, n = {n}, k = {K}..{K + 17}", got, want)
+    return len(windows)
+
+
+# ---------------------------------------------------------------------------
+# euclid-table and euclid-table-alt
+
+def pairs(rng):
+    out = []
+    bs, cs = sizes(rng, 70), sizes(rng, 70)
+    rng.shuffle(cs)
+    out += list(zip(bs, cs))
+    for _ in range(20):  # large common factors
+        g = rng.randint(2, 10**9)
+        out.append((g * rng.randint(1, TOP // g - 1), g * rng.randint(1, TOP // g - 1)))
+    out += [(1, 1), (TOP - 1, TOP - 1), (1, TOP - 1), (TOP - 1, 1), (2, TOP - 2), (5, 3), (7, 2), (5, 7), (3, 5)]
+    fib = [0, 1]
+    while fib[-1] < TOP:
+        fib.append(fib[-1] + fib[-2])
+    out += [(fib[87], fib[86]), (fib[86], fib[87]), (fib[60], fib[59])]
+    for _ in range(15):
+        b = rng.randint(1, TOP - 1)
+        out.append((b, rng.choice([b // 2 + 1, (b + 1) // 2, 2 * b % TOP or 1, b - 1 or 1])))
+    return out
+
+
+def parse_print(printed):
+    """Rows (i, q or None, r, x, y) and the two closing lines of a print-out."""
+    lines = printed.split("\n")
+    rows = []
+    for line in lines[3:]:
+        if not line:
+            break
+        if len(line) != 80:
+            raise ValueError(f"a row of {len(line)} columns: {line!r}")
+        q = line[2:21].strip()
+        rows.append((int(line[:2]), int(q) if q else None, int(line[21:40]), int(line[40:60]), int(line[60:80])))
+    tail = [l for l in lines[3 + len(rows):] if l.strip()]
+    return rows, [t.strip() for t in tail]
+
+
+def check_euclid(bin_dir, rng, c):
+    cases = pairs(rng)
+    script = ["nearest(a, d) = my(f = floor(a / d), t = a / d - f); if(t > 1/2 || (t == 1/2 && f % 2), f + 1, f);",
+              "alt(b, c) = my(r0 = b, r1 = c, L = List()); while(r1, my(q = nearest(r0, r1)); listput(L, q); "
+              "[r0, r1] = [r1, r0 - q * r1]); Vec(L);"]
+    for b, cc in cases:
+        script.append(f"print(contfrac({b}/{cc}))")
+        script.append(f"print(gcdext({b}, {cc}))")
+        script.append(f"print(alt({b}, {cc}))")
+    answers = [a for a in gp("\n".join(script) + "\n") if a]
+    runs = 0
+    for k, (b, cc) in enumerate(cases):
+        floor_q = [int(v) for v in answers[3 * k].strip("[]").split(",")]
+        u, v, d = [int(t) for t in answers[3 * k + 1].strip("[]").split(",")]
+        alt_q = [int(t) for t in answers[3 * k + 2].strip("[]").split(",")]
+        for program, want_q in (("euclid-table", floor_q), ("euclid-table-alt", alt_q)):
+            runs += 1
+            label = f"{program} {b} {cc}"
+            code, out, printed = run_with_printer(bin_dir, program, f"{b}\r{cc}\rp\x1b")
+            same(c, f"{label}: exit code", code, 0)
+            rows, closing = parse_print(printed)
+            n = rows[-1][0]
+            by_i = {i: (q, r, x, y) for i, q, r, x, y in rows}
+            same(c, f"{label}: rows", [i for i, *_ in rows], list(range(-1, n + 1)))
+            same(c, f"{label}: quotients", [by_i[i][0] for i in range(0, n)], want_q)
+            for i in range(-1, n + 1):
+                q, r, x, y = by_i[i]
+                same(c, f"{label}: row {i}: b*x + c*y", b * x + cc * y, r)
+                if i >= 1:  # q(i) stands on row i - 1
+                    same(c, f"{label}: row {i}: remainder", r, by_i[i - 2][1] - by_i[i - 1][0] * by_i[i - 1][1])
+            same(c, f"{label}: last remainder", by_i[n][1], 0)
+            g, x, y = by_i[n - 1][1], by_i[n - 1][2], by_i[n - 1][3]
+            if program == "euclid-table":
+                same(c, f"{label}: g, x, y", (g, x, y), (d, u, v))
+            else:
+                same(c, f"{label}: |g|", abs(g), d)
+                same(c, f"{label}: x against gcdext", (x * (1 if g > 0 else -1) - u) % (cc // d), 0)
+            same(c, f"{label}: closing lines", closing, [f"({b}, {cc}) = {g}", f"({x})∙{b} + ({y})∙{cc} = {g}"])
+            # When the run fits on one page, the screen shows the same closing lines
+            # on rows 22 and 23, the second continued on row 24 when it is longer
+            # than the row.
+            if n <= 16:
+                page = screens(out)[-1]
+                second = page[22] + (page[23] if len(page[22]) == 80 else "")
+                same(c, f"{label}: closing lines on the screen", [page[21].strip(), second.strip()], closing)
+    return runs
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--seed", type=int, default=20261212)
+    opts = ap.parse_args()
+    seed = opts.seed
+    rng = random.Random(seed)
+    c = Checker()
+    windows = check_binomial(opts.bin, rng, c)
+    runs = check_euclid(opts.bin, rng, c)
+    print(f"seed {seed}: {windows} binomial windows, {runs} Euclid runs, {c.runs} checks, {c.failures} mismatches")
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
