@@ -1,6 +1,7 @@
 // lucas-doubling: the Lucas functions U(n; a, b) and V(n; a, b) modulo m, reached
 // from a small index by doubling it and stepping it by one, led by the binary
 // digits of n. Every move is shown as a formula with its indices in binary.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -49,35 +50,46 @@ void ContinueAt(int column, const A&... pieces) {
   WriteLn(pieces...);
 }
 
-// A line "   X(head) = body" that may end in a power whose exponent is raised,
-// after an empty row. Returns the column C just after the head's ")". When the
-// line and its exponent do not fit in 80 columns, the power goes to a row of its
-// own (after one more empty row for its exponent), starting at column C or as
-// far right of it as the row allows, and the exponent stands above the power or,
-// when it is too long for that, at the right end of its row; so no text of the
-// formula is written over by its own exponent.
+// Writes the exponent at the column on the row above the cursor's, then puts the
+// cursor at column 1 of its own row. (An exponent that ends in column 80 moves
+// the cursor on; it must not take the row below with it.)
+void RaiseAt(int column, const std::string& exponent) {
+  const int row = WhereY();
+  GotoXY(column, row - 1);
+  Write(exponent);
+  GotoXY(1, row);
+}
+
+// A line "   X(head) = body" that may end in a power whose exponent is raised
+// into the empty row above. Returns the column C just after the head's ")".
+// When the line and its exponent do not fit in 80 columns, the power goes to a
+// row of its own (after one more empty row for its exponent), starting at
+// column C or as far left as it must for power and exponent to fit; the
+// exponent stands after the power or, when it is too long for that, ends in
+// column 80. So no exponent is written over the formula's own text.
 int FormulaLine(const std::string& head, const std::string& body, const std::string& power = "",
                 const std::string& exponent = "") {
   Write(head);
   const int column = WhereX();
   const int width = Cells(head) + Cells(body) + Cells(power);
-  if (power.empty() || width + Cells(exponent) <= Screen::kCols) {
+  if (power.empty()) {
+    WriteLn(body);
+    return column;
+  }
+  const int exponent_cells = Cells(exponent);
+  if (width + exponent_cells <= Screen::kCols) {
     Write(body, power);
-    if (!power.empty()) WriteRaised(exponent);
+    RaiseAt(width + 1, exponent);
     LineEnd();
     return column;
   }
   WriteLn(body);
   LineEnd();
-  const int power_cells = Cells(power), exponent_cells = Cells(exponent);
-  int x = std::min(column, Screen::kCols + 1 - power_cells - exponent_cells);
-  if (x < 1) x = 1;
+  const int power_cells = Cells(power);
+  const int x = std::max(1, std::min(column, Screen::kCols + 1 - power_cells - exponent_cells));
   GotoXY(x, WhereY());
   Write(power);
-  const int row = WhereY();
-  GotoXY(std::min(WhereX(), Screen::kCols + 1 - exponent_cells), row - 1);
-  Write(exponent);
-  GotoXY(1, row);
+  RaiseAt(std::min(x + power_cells, Screen::kCols + 1 - exponent_cells), exponent);
   LineEnd();
   return column;
 }
