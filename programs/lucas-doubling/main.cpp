@@ -2,7 +2,6 @@
 // from a small index by doubling it and stepping it by one, led by the binary
 // digits of n. Every move is shown as a formula with its indices in binary.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
