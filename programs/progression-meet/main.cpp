@@ -1,0 +1,114 @@
+// progression-meet: the intersection of the arithmetic progressions
+// x ≡ a1 (mod m1) and x ≡ a2 (mod m2), moduli not necessarily coprime: x = m1 j + a1
+// put into the second gives a linear congruence for j, which LinCon solves or
+// shows unsolvable, and j put back gives x modulo the combined modulus.
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+void Main(int argc, char** argv) {
+  Whole a1, m1, a2, m2;
+  if (argc - 1 == 4) {
+    a1 = ParamWholeOrStop(argv[1], -kLimit, kLimit);
+    m1 = ParamWholeOrStop(argv[2], 1, kLimit);
+    a2 = ParamWholeOrStop(argv[3], -kLimit, kLimit);
+    m2 = ParamWholeOrStop(argv[4], 1, kLimit);
+  } else {
+    WriteLn("Will find the intersection of two given arithmetic ", "progressions");
+    WriteLn("a1 (mod m1), a2 (mod m2) where");
+    a1 = GetNumber(WhereX(), WhereY(), "a1 = ", "", -kLimit, kLimit);
+    m1 = GetNumber(WhereX(), WhereY(), "m1 = ", "", 1, kLimit);
+    a2 = GetNumber(WhereX(), WhereY(), "a2 = ", "", -kLimit, kLimit);
+    m2 = GetNumber(WhereX(), WhereY(), "m2 = ", "", 1, kLimit);
+  }
+
+  ClrScr();
+  WriteLn("     We determine the intersection of the arithmetic progressions");
+  WriteLn("         x ≡ ", a1, " (mod ", m1, "),");
+  WriteLn("         x ≡ ", a2, " (mod ", m2, ").");
+  WriteLn("The first arithmetic progression consists of those", " x of the form");
+  WriteLn(m1, "j + ", a1, ".  We wish to determine those values", " of j");
+  WriteLn("for which this number lies in the second arithmetic ", "progression, i.e.");
+  WriteLn("        ", m1, "j + ", a1, " ≡ ", a2, " (mod ", m2, ").");
+  PressAnyKey();
+
+  const Whole c = ModReduce(a2 - a1, m2);  // |a2 - a1| <= 2*10^18 fits a Whole
+  WriteLn("Since ", a2, " - ", a1, " ≡ ", c, " (mod ", m2, "),");
+  WriteLn("this gives the linear congruence");
+  WriteLn("       ", m1, "j ≡ ", c, " (mod ", m2, ").");
+  PressAnyKey();
+
+  Whole j0, mm;
+  LinCon(m1, c, m2, j0, mm);
+  WriteLn("By an appeal to the procedure LINCON, we find that this ");
+  Write("congruence has ");
+
+  if (mm == 0) {
+    const Whole g = j0;
+    WriteLn("no solution because (", m1, ", ", m2, ") = ", g, ",");
+    WriteLn("and ", g, " does not divide ", c, ".");
+    PressAnyKey();
+    WriteLn("     In summary, the simultaneous congruences");
+    WriteLn("               x ≡ ", a1, " (mod ", m1, "),");
+    WriteLn("               x ≡ ", a2, " (mod ", m2, ")");
+    WriteLn("have no solution because");
+    WriteLn("         ", g, "│", m1, ",", "    ", g, "│", m2, ",");
+    WriteLn("but ", a1, " and ", a2, " are distinct (mod ", g, ").");
+    WriteLn("Indeed,");
+    WriteLn("             ", a1, " ≡ ", ModReduce(a1, g), " (mod ", g, "),");
+    WriteLn("             ", a2, " ≡ ", ModReduce(a2, g), " (mod ", g, ").");
+    return;
+  }
+
+  WriteLn("the unique solution ");
+  WriteLn("         j ≡ ", j0, " (mod ", mm, ").");
+  PressAnyKey();
+  WriteLn("That is, j is of the form");
+  WriteLn("          j = ", mm, "k + ", j0, ".");
+  PressAnyKey();
+  WriteLn("Hence");
+  WriteLn("         x = ", m1, "j + ", a1);
+  Write("           = ", m1, "(", mm, "k + ", j0, ") + ", a1);
+
+  if (Wide(m1) * mm > kLimit) {
+    WriteLn(".");
+    PressAnyKey();
+    WriteLn("That is, x ≡ a (mod m) where ");
+    WriteLn("         a = ", m1, "∙", j0, " + ", a1, ",");
+    WriteLn("         m = ", m1, "∙", mm, ".");
+    WriteLn("Here a and m are well-defined, but we would need double-", "precision");
+    WriteLn("arithmetic to find their decimal representations.");
+    PressAnyKey();
+    WriteLn("     In summary, the simultaneous congruences");
+    WriteLn("               x ≡ ", a1, " (mod ", m1, "),");
+    WriteLn("               x ≡ ", a2, " (mod ", m2, ")");
+    WriteLn("are satisfied by precisely those x for which");
+    WriteLn("               x ≡ a (mod m).");
+    return;
+  }
+
+  LineEnd();
+  const Whole M = m1 * mm;
+  const Whole A = ToWhole(Wide(m1) * j0 + a1);  // j0 < mm, so |A| < 2*10^18
+  WriteLn("           = ", M, "k + ", A, ".");
+  PressAnyKey();
+  WriteLn("That is,");
+  WriteLn("          x ≡ ", A, " (mod ", M, ").");
+  PressAnyKey();
+  WriteLn("     In summary, the simultaneous congruences ");
+  WriteLn("               x ≡ ", a1, " (mod ", m1, "),");
+  WriteLn("               x ≡ ", a2, " (mod ", m2, ")");
+  WriteLn("are satisfied by precisely those x for which");
+  WriteLn("               x ≡ ", A, " (mod ", M, ").");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }

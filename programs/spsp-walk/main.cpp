@@ -1,0 +1,107 @@
+// spsp-walk: the strong pseudoprime test base a applied to m, every stage shown:
+// m - 1 = 2^s d, the power a^d, each squaring, and the verdict; when a squaring
+// finds a square root of 1 other than ±1, a proper divisor of m comes as a bonus.
+#include <optional>
+
+#include "console/console.h"
+#include "console/entry.h"
+#include "console/program.h"
+#include "modkit/modkit.h"
+#include "strong_test.h"
+
+using namespace nt;
+
+namespace {
+
+constexpr Whole kLimit = kTenTo18;
+
+void ProbablePrime(Whole a, Whole m) {
+  WriteLn("No inconsistency is disclosed, so ");
+  WriteLn(m, " is a strong probable prime base ", a, ".");
+}
+
+void Main(int argc, char** argv) {
+  Whole a = 2, m = 0;
+  bool given = false;
+  if (argc - 1 == 1 || argc - 1 == 2) {
+    std::optional<Whole> pa = argc - 1 == 2 ? ParamWhole(argv[1], -kLimit, kLimit) : std::optional<Whole>(2);
+    std::optional<Whole> pm = ParamWhole(argv[argc - 1], 3, kLimit);
+    if (pa && pm) {
+      a = *pa;
+      m = *pm;
+      given = true;
+    }
+  }
+  if (!given) {
+    WriteLn("Will apply the strong pseudoprime test base a to m.");
+    a = GetNumber(WhereX(), WhereY(), "Enter a = ", "│a│ ≤ 1000000000000000000", -kLimit, kLimit);
+    m = GetNumber(WhereX(), WhereY(), "Enter m = ", "2 < m ≤ 1000000000000000000", 3, kLimit);
+  }
+
+  if (Divides(m, a)) {
+    WriteLn(a, " ≡ 0 (mod ", m, ").  This tells us nothing");
+    WriteLn("about whether", " ", m, " is prime or composite.");
+    return;
+  }
+  if (IsEven(m)) {
+    WriteLn(m, " is composite because 2│", m, ".");
+    return;
+  }
+
+  spsp::StrongWalk w(a, m);
+  ClrScr();
+  LineEnd();
+  LineEnd();
+  Write(m, " - 1 = 2");
+  WriteRaised(w.s);
+  if (w.d > 1) Write("∙", w.d);
+  LineEnd();
+  PressAnyKey();
+
+  w.FirstPower();
+  LineEnd();
+  LineEnd();
+  Write(a);
+  WriteRaised(w.d);
+  Write(" ≡ ", w.x, " (mod ", m, ")");
+  LineEnd();
+  LineEnd();
+  PressAnyKey();
+  if (w.x == 1 || w.x == m - 1) {
+    ProbablePrime(a, m);
+    return;
+  }
+
+  for (int j = 1; j < w.s; ++j) {
+    w.Square();
+    LineEnd();
+    Write(a);
+    WriteRaised(w.d);
+    Write(" ≡ ", w.x, " (mod ", m, ")");
+    LineEnd();
+    LineEnd();
+    PressAnyKey();
+    if (w.x == m - 1) {
+      ProbablePrime(a, m);
+      return;
+    }
+    if (w.x == 1) {
+      WriteLn(m, " is composite, because ", w.y, "² ≡ 1 (mod ", m, "),");
+      WriteLn("but ", w.y, " is not ≡ ±1 (mod ", m, ").");
+      const Whole g = w.Bonus();
+      WriteLn("BONUS: (", w.y - 1, ", ", m, ") = ", g, ",");
+      WriteLn("and hence ", g, " is a proper divisor of ", m, ".");
+      return;
+    }
+  }
+
+  LineEnd();
+  LineEnd();
+  Write("m = ", m, " is composite because ", a);
+  WriteRaised("(m-1)/2");
+  WriteLn(" is not ≡ ±1 (mod m).");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
