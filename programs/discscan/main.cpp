@@ -1,7 +1,9 @@
 // discscan: the reduced binary quadratic forms of a discriminant d chosen by the
 // user (0 < │d│ ≤ 10^9, d ≡ 0 or 1 mod 4, d not a square) with their contents,
 // forty forms a page; for d < 0 the class numbers h(d) and H(d). The list is
-// made once per discriminant (forms.h); paging and printing only look it up.
+// made once per discriminant (forms.h) and keeps every form, so that paging
+// reaches the last one even for the tens of thousands of forms of a d near
+// ±10^9; paging and printing only look it up.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
