@@ -180,11 +180,11 @@ def w(x, n):
     return str(x).rjust(n)
 
 
-def expected_page(d, forms, first):
+def expected_page(d, forms, h, first):
     """A page as discscan draws it, from the layout of its table, rows without
-    trailing blanks down to the last non-blank row."""
+    trailing blanks down to the last non-blank row; h is the number of primitive
+    forms."""
     n = len(forms)
-    h = sum(1 for f in forms if f[3] == 1)
     rows = [" " * ((15 - len(str(d))) // 2 + (3 if d > 0 else 0)) + "REDUCED "
             + ("POSITIVE DEFINITE " if d < 0 else "INDEFINITE ") + f"BINARY QUADRATIC FORMS OF DISCRIMINANT {d}"]
     if d < 0:
@@ -213,6 +213,7 @@ def check_discscan_deep_paging(bin_dir, c, d):
     nothing, and one PgUp: every page as it should be."""
     forms = listed_forms(d)
     n = len(forms)
+    h = sum(1 for f in forms if f[3] == 1)
     firsts = [1]
     while firsts[-1] + 39 < n:
         firsts.append(min(firsts[-1] + 40, n - 39))
@@ -223,7 +224,7 @@ def check_discscan_deep_paging(bin_dir, c, d):
     screens = pages(transcript)[1:]
     c.check(f"discscan {d} paging: pages drawn", len(screens), len(firsts))
     for first, screen in zip(firsts, screens):
-        c.check(f"discscan {d} page from form {first} of {n}", screen, expected_page(d, forms, first))
+        c.check(f"discscan {d} page from form {first} of {n}", screen, expected_page(d, forms, h, first))
     c.check(f"discscan {d}: last page offers PgUp, not PgDn", screens[len(firsts) - 2][-1],
             " " * 7 + "PgUp" + " " * 28 + "d            Print            Esc")
 
