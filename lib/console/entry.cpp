@@ -53,7 +53,9 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
 
 }  // namespace
 
-std::string ReadLine() {
+std::string ReadLine() { return ReadLine(kMaxLine); }
+
+std::string ReadLine(std::size_t max_length) {
   std::string line;  // code page 437 codes
   for (;;) {
     int key = ReadKeyOr(-1);
@@ -83,7 +85,7 @@ std::string ReadLine() {
       GotoXY(x, y);
       continue;
     }
-    if (key < ' ' || key == 127 || line.size() >= kMaxLine) continue;
+    if (key < ' ' || key == 127 || line.size() >= max_length) continue;
     line += static_cast<char>(key);
     std::string glyph;
     AppendUtf8(glyph, Cp437ToUnicode(key));

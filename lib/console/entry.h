@@ -15,6 +15,9 @@ namespace nt {
 // end. At the end of the input a line typed so far counts as ended; with nothing
 // typed the program ends with run-time error 100.
 std::string ReadLine();
+// The same, taking at most max_length characters: further characters typed are
+// ignored, so that the echo stays within a field of that width.
+std::string ReadLine(std::size_t max_length);
 
 // Reads a number: blanks and line ends are skipped (Enter alone reads another line
 // on the next row), the number is the run of characters above blank that follows,

@@ -122,6 +122,16 @@ TEST(GetNumber, ExtendedKeysHaveNoPlaceInTheLine) {
   EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
 }
 
+TEST(ReadLine, AMaximumLengthIgnoresFurtherCharactersButNotEditing) {
+  // Four characters at most: "56" is ignored, Backspace makes room for "9".
+  Session s("123456\b9\r");
+  GotoXY(5, 3);
+  EXPECT_EQ(ReadLine(4), "1239");
+  EXPECT_EQ(s.Row(3), "    1239");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 4);
+}
+
 TEST(EntryVariants, OddRoundedLongIntAndInteger) {
   {
     Session s("4\r0\r5\r");
