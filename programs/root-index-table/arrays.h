@@ -25,11 +25,15 @@ struct Arrays {
 
 // Fills both arrays for the prime p (2 <= p <= 9999) and its primitive root g0.
 inline void FillArrays(Arrays& t, Whole p, Whole g0) {
-  Whole x = 1;
-  for (Whole i = 0; i <= p - 2; ++i) {
-    t.power[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(x);
-    t.index[static_cast<std::size_t>(x)] = static_cast<std::int16_t>(i);
-    x = nt::ModReduce(x * g0, p);  // x < 10^4 and g0 about 200 at most: exact
+  // x g0 mod p, the residue ModReduce gives, in 32 bits: x < 10^4 and g0 is
+  // about 200 at most (the least primitive root above 1, reduced).
+  const std::uint32_t modulus = static_cast<std::uint32_t>(p);
+  const std::uint32_t root = static_cast<std::uint32_t>(nt::ModReduce(g0, p));
+  std::uint32_t x = 1;
+  for (std::uint32_t i = 0; i + 2 <= modulus; ++i) {
+    t.power[i] = static_cast<std::int16_t>(x);
+    t.index[x] = static_cast<std::int16_t>(i);
+    x = x * root % modulus;
   }
 }
 
