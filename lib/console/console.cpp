@@ -32,9 +32,14 @@ void Changed() { State().backend->AfterOutput(); }
 
 namespace detail {
 int key_poll_countdown = 0;
+int key_polls_off = 0;  // the number of live KeyPollsOff
 
 bool KeyPressedSlow() {
   Console& c = State();
+  if (key_polls_off > 0) {
+    key_poll_countdown = 256;
+    return false;
+  }
   if (c.pending_scan >= 0 || c.backend->PollKey()) {
     key_poll_countdown = 0;  // keep answering from the slow path until the key is read
     return true;
@@ -46,6 +51,15 @@ bool KeyPressedSlow() {
 void RaiseCursor() { GotoXY(WhereX(), WhereY() - 1); }
 void LowerCursor() { GotoXY(WhereX(), WhereY() + 1); }
 }  // namespace detail
+
+KeyPollsOff::KeyPollsOff() {
+  ++detail::key_polls_off;
+  detail::key_poll_countdown = 0;  // the next poll takes the slow path, which answers false
+}
+KeyPollsOff::~KeyPollsOff() {
+  --detail::key_polls_off;
+  detail::key_poll_countdown = 0;
+}
 
 Screen& TheScreen() { return State().screen; }
 

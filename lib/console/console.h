@@ -111,6 +111,17 @@ inline bool KeyPressed() {
   return detail::KeyPressedSlow();
 }
 
+// While one lives, KeyPressed is false: for a computation that polls the
+// keyboard to be interruptible when it can run long (Canonic), run where it
+// cannot, so that a key typed ahead is left for what follows it.
+class KeyPollsOff {
+ public:
+  KeyPollsOff();
+  ~KeyPollsOff();
+  KeyPollsOff(const KeyPollsOff&) = delete;
+  KeyPollsOff& operator=(const KeyPollsOff&) = delete;
+};
+
 void Delay(int milliseconds);
 
 }  // namespace nt
