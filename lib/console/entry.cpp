@@ -12,11 +12,17 @@ namespace {
 
 constexpr std::size_t kMaxLine = 255;
 
+// How the last typed line lay on the screen: the rows its echo took (a line
+// longer than the rest of its row wraps), and how many lines the last number
+// needed (Enter alone reads another line on the next row).
+int last_line_rows = 1;
+int last_token_lines = 1;
+
 // Skips blanks and line ends and returns the run of characters above blank that
 // follows, reading further lines while a line holds only blanks. The rest of the
 // line is dropped.
 std::string ReadToken() {
-  for (;;) {
+  for (last_token_lines = 1;; ++last_token_lines) {
     std::string line = ReadLine();
     std::size_t i = 0;
     while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
@@ -43,7 +49,20 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
   }
   Value value{};
   while (!read_and_accept(value)) {
-    GotoXY(c, WhereY() - 1);  // the row where the refused value was typed
+    // Back to the row where the refused value was typed, just after the prompt,
+    // erasing it; a typed line that wrapped is erased on every row it took, and
+    // the hint it ran over is written again.
+    const int below = WhereY();
+    const int typed_row = below - last_line_rows;
+    for (int y = typed_row + 1; y < below; ++y) {
+      GotoXY(1, y);
+      ClrEol();
+    }
+    if (last_line_rows > 1 && last_token_lines == 1 && !hint.empty()) {
+      GotoXY(1, typed_row + 1);
+      Write(hint);
+    }
+    GotoXY(c, typed_row);
     ClrEol();
   }
   GotoXY(1, WhereY());
@@ -57,21 +76,23 @@ std::string ReadLine() { return ReadLine(kMaxLine); }
 
 std::string ReadLine(std::size_t max_length) {
   std::string line;  // code page 437 codes
+  const int start = WhereX();
+  auto end_line = [&] {
+    last_line_rows = (start - 1 + static_cast<int>(line.size())) / Screen::kCols + 1;
+    LineEnd();
+    return line;
+  };
   for (;;) {
     int key = ReadKeyOr(-1);
     if (key < 0) {
       if (line.empty()) RunTimeError(kErrEndOfInput);
-      LineEnd();
-      return line;
+      return end_line();
     }
     if (key == 0) {  // an extended key has no place in a line
       ReadKeyOr(-1);
       continue;
     }
-    if (key == kKeyEnter) {
-      LineEnd();
-      return line;
-    }
+    if (key == kKeyEnter) return end_line();
     if (key == kKeyBackspace) {
       if (line.empty()) continue;
       line.pop_back();

@@ -83,6 +83,18 @@ TEST(GetNumber, ARefusalErasesTheTypedTextAndKeepsPromptAndHint) {
   EXPECT_EQ(s.Row(6), kHint);
 }
 
+TEST(GetNumber, ARefusedLineThatWrappedIsErasedOnEveryRowAndTheHintRestored) {
+  // 90 characters after a prompt of 4 run over the hint row and onto the next.
+  Session s(std::string(90, 'x') + "\r");
+  GotoXY(1, 4);
+  Write("below");
+  EXPECT_EQ(s.Run([] { GetNumber(1, 1, "n = ", kHint, 1, 100); }), 100);
+  EXPECT_EQ(s.Row(1), "n = Runtime error 100 at 0000:0000.");
+  EXPECT_EQ(s.Row(2), kHint);
+  EXPECT_EQ(s.Row(3), "") << "the rest of the typed line is gone";
+  EXPECT_EQ(s.Row(4), "below") << "rows below the typed line are kept";
+}
+
 TEST(GetNumber, EnterAloneMovesDownOneRowAndWaitsThere) {
   Session s("\r42\r");
   Whole n = GetNumber(1, 1, "n = ", kHint, 1, 100);
