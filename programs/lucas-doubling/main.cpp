@@ -50,8 +50,7 @@ void ContinueAt(int column, const A&... pieces) {
 }
 
 // Writes the exponent at the column on the row above the cursor's, then puts the
-// cursor at column 1 of its own row. (An exponent that ends in column 80 moves
-// the cursor on; it must not take the row below with it.)
+// cursor at column 1 of its own row.
 void RaiseAt(int column, const std::string& exponent) {
   const int row = WhereY();
   GotoXY(column, row - 1);
@@ -61,6 +60,10 @@ void RaiseAt(int column, const std::string& exponent) {
 
 // A line "   X(head) = body" that may end in a power whose exponent is raised
 // into the empty row above. Returns the column C just after the head's ")".
+// An exponent that ends in column 80 moves the cursor on to column 1 of the
+// formula's own row, and the step down after the exponent then leaves an empty
+// row before the congruence (none when the formula stands on the bottom row,
+// where the cursor cannot go further down).
 // When the line and its exponent do not fit in 80 columns, the power goes to a
 // row of its own (after one more empty row for its exponent), starting at
 // column C or as far left as it must for power and exponent to fit; the
@@ -78,7 +81,7 @@ int FormulaLine(const std::string& head, const std::string& body, const std::str
   const int exponent_cells = Cells(exponent);
   if (width + exponent_cells <= Screen::kCols) {
     Write(body, power);
-    RaiseAt(width + 1, exponent);
+    WriteRaised(exponent);
     LineEnd();
     return column;
   }

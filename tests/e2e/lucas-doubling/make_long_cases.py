@@ -11,6 +11,13 @@ The layout of a line with a raised exponent that would not fit in 80 columns
 row of its own after one more empty row; it starts at column C or as far left
 as it must for term and exponent to fit, and the exponent stands after the term,
 or ends in column 80 when it is too long for that.
+
+A line whose exponent ends exactly in column 80 fits: the cursor moves on to
+column 1 of the formula's row, and the step down after the exponent leaves an
+empty row before the congruence, unless the formula is on the bottom row (the
+cursor cannot go below row 25). Once the screen is full every formula line is
+written on the bottom row, except a single doubling's, which follows a pause
+and so stands on row 24.
 """
 import os
 
@@ -73,7 +80,7 @@ def coefficient(c):
     return (" + " if c > 0 else " - ") + (str(abs(c)) if abs(c) > 1 else "")
 
 
-def formula(s, head, body, power="", exponent=""):
+def formula(s, head, body, power="", exponent="", after_pause=False):
     """A formula line; the row above it is empty. Returns C."""
     column = len(head) + 1
     if not power:
@@ -83,6 +90,10 @@ def formula(s, head, body, power="", exponent=""):
     if width + len(exponent) <= 80:
         s.raise_pending(width + 1, exponent)
         s.line(head + body + power)
+        if width + len(exponent) == 80:
+            assert len(s.rows) > 25, "the screen is not full yet: the rows are not known here"
+            if after_pause:
+                s.line()
         return column
     s.line(head + body)
     x = max(1, min(column, 81 - len(power) - len(exponent)))
@@ -196,7 +207,7 @@ def v_walk(n, a, b, m, letter):
         s.line(f"dispense with {L}(k+1) and {L}(2k+1).")
         s.line()
         for _ in range(t):
-            c = formula(s, f"   {T(2 * k)}", f" = {T(k)}²", twice, binary(k))
+            c = formula(s, f"   {T(2 * k)}", f" = {T(k)}²", twice, binary(k), after_pause=True)
             s.at(c, f" ≡ {V(2 * k)} (mod {m}).")
             s.line()
             k *= 2
@@ -233,10 +244,13 @@ if __name__ == "__main__":
     write("top-extreme-v", ["The longest terms: a = 10^18, b = -10^18, a modulus near 10^18 and a large",
                             "index whose power term and exponent do not fit in one row even alone."],
           f"{N - 1} {N} {-N} {N - 11}", "v", v_walk(N - 1, N, -N, N - 11, "V"))
-    write("exponent-to-column-80", ["The last single doubling's line with its exponent ends exactly in column 80:",
-                                    "   V(100000000000010) = V(10000000000001)² - 2(100000000000000000) and the",
-                                    "exponent 10000000000001 in columns 67 to 80 of the row above; the line stays",
-                                    "whole, and its congruence comes on the next row."],
+    write("exponent-to-column-80", ["Two lines whose exponent ends exactly in column 80 stay whole. The line of",
+                                    "V(10000000001), on the bottom row, has its congruence on the next row; the",
+                                    "last single doubling's line, on row 24 after its pause,",
+                                    "   V(100000000000010) = V(10000000000001)² - 2(100000000000000000) with the",
+                                    "exponent 10000000000001 in columns 67 to 80 of the row above, is followed by",
+                                    "an empty row: the cursor has moved on to the formula's row, and the step down",
+                                    "after the exponent takes it one row further."],
           "16386 3 -100000000000000000 1000", "v", v_walk(16386, 3, -10**17, 1000, "V"))
     write("top-extreme-u", ["The U-walk with the largest a and b: long coefficients, values near 10^18."],
           f"{N - 1} {-N} {N} {N - 11}", "u", u_walk(N - 1, -N, N, N - 11, "U"))
