@@ -119,6 +119,8 @@ bool AskCycleDetecting() {
 }
 
 void Main(int argc, char** argv) {
+  // One parameter is n; when it is not an acceptable n, the program asks at the
+  // keyboard, as it does for any other count.
   if (argc - 1 == 1) {
     if (std::optional<Whole> n = ParamWhole(argv[1], 2, kLimit)) {
       CycleDetecting(*n, 1);
