@@ -15,7 +15,7 @@ namespace {
 constexpr Whole kLimit = kTenTo18;
 
 // Justifications start in this column, or on the next row when the step's own
-// text has come within a blank of it.
+// text has reached it (it would be overwritten).
 constexpr int kJustificationColumn = 40;
 
 // Every step ends the same way: the line, a pause, an empty line.
@@ -34,7 +34,7 @@ void WriteStepText(int sign, Whole p, Whole q) {
 
 // Places the cursor where a justification begins.
 void GoToJustification() {
-  if (WhereX() >= kJustificationColumn) LineEnd();
+  if (WhereX() > kJustificationColumn) LineEnd();
   GotoXY(kJustificationColumn, WhereY());
 }
 

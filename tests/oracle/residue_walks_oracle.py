@@ -202,7 +202,7 @@ def check_jacobi_walk(bin_dir, rng, c):
     for p, q, code, lines in runs:
         script.append(f"print(kronecker({p}, {q}))")
         for line in lines:
-            step = re.fullmatch(r"= (- )?\((-?\d+)/(\d+)\)(?:\((\d+)/(\d+)\))?(?: +\(since .*)?", line)
+            step = re.fullmatch(r"= (- )?\((-?\d+)/(\d+)\)(?:\((\d+)/(\d+)\))?(?: *\(since .*)?", line)
             if step:
                 sign = -1 if step.group(1) else 1
                 value = f"{sign} * kronecker({step.group(2)}, {step.group(3)})"
@@ -215,7 +215,7 @@ def check_jacobi_walk(bin_dir, rng, c):
         label = f"jacobi-walk {p} {q}"
         c.check(label, (code, lines[-1]), (0, f"({p}/{q}) = {want}"))
         for line in lines:
-            if re.fullmatch(r"= (- )?\((-?\d+)/(\d+)\)(?:\((\d+)/(\d+)\))?(?: +\(since .*)?", line):
+            if re.fullmatch(r"= (- )?\((-?\d+)/(\d+)\)(?:\((\d+)/(\d+)\))?(?: *\(since .*)?", line):
                 same(c, label + " " + line.split("  ")[0], next(answers), want)
 
 
