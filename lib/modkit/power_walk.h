@@ -58,12 +58,12 @@ inline void WriteExponentInBinary(Whole k, const std::string& binary) {
   PressAnyKey();
 }
 
-// One row of an identity as it is written: pieces of text, each with an exponent
-// raised over its end, follow one another while they fit by column 80. A piece
-// that would pass column 80 goes two rows further down (the row between stays
-// empty for its exponent), at the column asked for or as far left as it must for
-// the piece to fit; an exponent too long even for that ends in column 80. So no
-// exponent lands on a row that holds the formula's own text.
+// One row of an identity, written from column 1: pieces of text, each with an
+// exponent raised over its end, follow one another while they fit by column 80.
+// A piece that would pass column 80 goes two rows further down (the row between
+// stays empty for its exponent), at the column asked for or as far left as it
+// must for the piece to fit; an exponent too long even for that ends in column
+// 80. So no exponent lands on a row that holds the formula's own text.
 class IdentityRow {
  public:
   // Writes the piece; returns the column where it starts.
