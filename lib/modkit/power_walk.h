@@ -3,6 +3,7 @@
 // the two-line identity and the residue line of each step, and the result line.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -57,18 +58,75 @@ inline void WriteExponentInBinary(Whole k, const std::string& binary) {
   PressAnyKey();
 }
 
+// One row of an identity, written from column 1: pieces of text, each with an
+// exponent raised over its end, follow one another while they fit by column 80.
+// A piece that would pass column 80 goes two rows further down (the row between
+// stays empty for its exponent), at the column asked for or as far left as it
+// must for the piece to fit; an exponent too long even for that ends in column
+// 80. So no exponent lands on a row that holds the formula's own text.
+class IdentityRow {
+ public:
+  // Writes the piece; returns the column where it starts.
+  int Put(const std::string& text, const std::string& exponent, int continuation) {
+    const int width = Cells(text) + static_cast<int>(exponent.size());
+    int column = next_;
+    if (next_ + width - 1 > Screen::kCols) {
+      if (next_ <= Screen::kCols) LineEnd();  // else the cursor has gone on already
+      LineEnd();
+      column = std::max(1, std::min(continuation, Screen::kCols + 1 - width));
+      GotoXY(column, WhereY());
+    }
+    Write(text);
+    next_ = column + Cells(text);
+    if (!exponent.empty()) {
+      const int at = std::min(next_, Screen::kCols + 1 - static_cast<int>(exponent.size()));
+      RaiseAt(at, exponent);
+      next_ = at + static_cast<int>(exponent.size());
+    }
+    return column;
+  }
+
+  // The column after the last piece; past column 80 once the row is full.
+  int Next() const { return next_; }
+
+ private:
+  static int Cells(const std::string& text) {
+    int cells = 0;
+    for (unsigned char c : text)
+      if ((c & 0xC0) != 0x80) ++cells;
+    return cells;
+  }
+
+  // The exponent at the column of the row above the cursor's, then the cursor
+  // after it on its own row; an exponent that ends in column 80 leaves the cursor
+  // at column 1 of the next row, as any text that ends there does.
+  static void RaiseAt(int column, const std::string& exponent) {
+    const int row = WhereY();
+    GotoXY(column, row - 1);
+    Write(exponent);
+    const int end = column + static_cast<int>(exponent.size());
+    if (end <= Screen::kCols) {
+      GotoXY(end, row);
+    } else {
+      GotoXY(1, row);
+      LineEnd();
+    }
+  }
+
+  int next_ = 1;
+};
+
 // The first lines of a step: a^power = a^left∙a^right (an empty exponent is not
 // raised), two line ends, then " ≡ x∙y" under the " = ", two line ends. Returns
-// the column C of the " = ", for the residue line.
+// the column C of the " = ", for the residue line. A right-hand side that does not
+// fit goes on below (see IdentityRow): " = " at C, "∙" under its "=".
 inline int WritePowerIdentity(Whole a, const std::string& power, const std::string& left,
                               const std::string& right, Whole x, Whole y) {
-  Write(a);
-  WriteRaised(power);
-  const int column = WhereX();
-  Write(" = ", a);
-  if (!left.empty()) WriteRaised(left);
-  Write("∙", a);
-  if (!right.empty()) WriteRaised(right);
+  const std::string base = WholeText(a);
+  IdentityRow row;
+  row.Put(base, power, 1);
+  const int column = row.Put(" = " + base, left, row.Next());
+  row.Put("∙" + base, right, column + 1);
   LineEnds(2);
   GotoXY(column, WhereY());
   Write(" ≡ ", x, "∙", y);
