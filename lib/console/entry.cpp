@@ -53,12 +53,16 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
 
 }  // namespace
 
-std::string ReadLine() {
+namespace {
+
+// The line input under ReadLine and WaitForReturn; end_is_error tells what the end
+// of the input does to an empty line: the run-time error report, or a line end.
+std::string ReadLineAtEnd(bool end_is_error) {
   std::string line;  // code page 437 codes
   for (;;) {
     int key = ReadKeyOr(-1);
     if (key < 0) {
-      if (line.empty()) RunTimeError(kErrEndOfInput);
+      if (line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
       LineEnd();
       return line;
     }
@@ -91,9 +95,36 @@ std::string ReadLine() {
   }
 }
 
+}  // namespace
+
+std::string ReadLine() { return ReadLineAtEnd(true); }
+
+void WaitForReturn() { ReadLineAtEnd(false); }
+
 std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadToken()); }
 
 std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadToken()); }
+
+namespace {
+
+// Reads with read until it gives a value; each refused text is erased and read
+// again where it was typed (the column where reading began, the row above the
+// cursor).
+template <class Value>
+Value ReadInPlace(std::optional<Value> (*read)()) {
+  const int c = WhereX();
+  for (;;) {
+    if (std::optional<Value> x = read()) return *x;
+    GotoXY(c, WhereY() - 1);
+    ClrEol();
+  }
+}
+
+}  // namespace
+
+TypedNumber AskNumber() { return ReadInPlace<TypedNumber>(ReadNumber); }
+
+std::int32_t AskLongInt() { return ReadInPlace<std::int32_t>(ReadLongInt); }
 
 Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
   return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {

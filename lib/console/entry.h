@@ -16,6 +16,10 @@ namespace nt {
 // typed the program ends with run-time error 100.
 std::string ReadLine();
 
+// Waits for Enter: a line is read with echo, as ReadLine does, and forgotten.
+// At the end of the input it returns as if Enter had been pressed.
+void WaitForReturn();
+
 // Reads a number: blanks and line ends are skipped (Enter alone reads another line
 // on the next row), the number is the run of characters above blank that follows,
 // and the rest of the line is discarded. Nothing when that text is not a number:
@@ -25,6 +29,13 @@ std::optional<TypedNumber> ReadNumber();
 // The same with the integer reader (optional sign, decimal digits or "$" and
 // hexadecimal digits, 32-bit range); nothing for any other text.
 std::optional<std::int32_t> ReadLongInt();
+
+// The readers of a program that asks in its own way: a number (AskNumber) or an
+// integer (AskLongInt) read at the cursor, with no prompt and no bounds. Text
+// that is not one is erased and read again at the same place, so a typing
+// mistake costs only the retyping.
+TypedNumber AskNumber();
+std::int32_t AskLongInt();
 
 // Asks at (column, row) with the prompt, shows the hint (if any) on the row below,
 // and asks again in place until an integer within lo..hi is typed. Text that is
