@@ -49,16 +49,21 @@ void DrawBracketed(const Matrix9& a, int n, int w, int pad, int count) {
     WriteLn(indent, "    └", inside, " ┘");
     return;
   }
-  // Too wide for one screen row per matrix row.
-  const int per = std::max(1, 72 / w);
+  // Too wide for one screen row per matrix row: each matrix row on as many screen
+  // rows as it needs, the continuation rows indented by half a field.
+  const int hang = w / 2;
+  const int per = std::max(1, (72 - hang) / w);
+  const int inner = hang + per * w;
   const int parts = (n + per - 1) / per;
   const int rows = n * parts;
   for (int t = 0; t < rows; ++t) {
     const int i = t / parts, first = (t % parts) * per, last = std::min(n, first + per);
     const bool top = t == 0, bottom = t == rows - 1;
+    const int lead = first == 0 ? 0 : hang;
     Write(indent, t == (rows - 1) / 2 ? "A = " : "    ", top ? "┌" : bottom ? "└" : "│");
+    Write(std::string(lead, ' '));
     if (!WriteEntries(a, n, i, first, last, w, count)) return;
-    Write(std::string((per - (last - first)) * w, ' '));
+    Write(std::string(inner - lead - (last - first) * w, ' '));
     WriteLn(top ? " ┐" : bottom ? " ┘" : " │");
   }
 }

@@ -13,9 +13,9 @@
 // columns. A matrix wider than the screen allows (n * w > 72, for example 9 x 9
 // with 7-digit entries) is drawn more compactly: each matrix row takes as many
 // screen rows as it needs, the first holding as many entries as fit and the next
-// the rest, with no blank rows between matrix rows and the corners of the
-// brackets on the first and last rows, so that even 9 x 9 with 9-digit entries
-// takes 18 rows.
+// the rest, indented by half a field so that they stand apart from the columns
+// above; no blank rows between matrix rows, and the corners of the brackets on
+// the first and last rows, so that even 9 x 9 with 9-digit entries takes 18 rows.
 #pragma once
 
 #include <array>

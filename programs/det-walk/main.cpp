@@ -34,14 +34,16 @@ void EndRow() {
 // it (0: none). Entries stand in fields of w columns, or wider when one needs it
 // (the rows being reduced hold larger numbers for a moment). A matrix too wide for
 // one screen row per matrix row takes as many screen rows as it needs for each
-// (the first with as many entries as fit, the next the rest), without the blank
-// rows between matrix rows.
+// (the first with as many entries as fit, the next the rest, indented by half a
+// field so that they stand apart from the columns above), without the blank rows
+// between matrix rows.
 void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
   int field = w;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) field = std::max(field, 1 + DecimalLength(b[i][j]));
+  const int hang = (field + 2) / 2;  // indent of a matrix row's continuation rows
   int per = n;
-  if (4 + n * (field + 2) > 80) per = std::max(1, 76 / (field + 2));
+  if (4 + n * (field + 2) > 80) per = std::max(1, (76 - hang) / (field + 2));
   const bool wide = per < n;
 
   ClrScr();
@@ -54,6 +56,7 @@ void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
         TextColor(kBlue);
         TextBackground(kLightGray);
       }
+      if (first > 1) Write(std::string(hang, ' '));
       for (int j = first; j <= n && j < first + per; ++j) {
         Write("  ");
         if (j == c) {
