@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -58,9 +59,28 @@ Whole ReadEntry(const Label&... label) {
   }
 }
 
+// Writes the pieces on one row, or, when they do not fit in 80 columns, on as many
+// rows as they need, breaking only between pieces: a piece that would run past
+// column 80 starts a new row, indented by 4 blanks. Then a line end (none after
+// a row that filled column 80: the cursor is on the next row already).
+void WritePieces(const std::vector<std::string>& pieces) {
+  constexpr std::size_t kIndent = 4;
+  std::string row;
+  for (const std::string& piece : pieces) {
+    if (row.size() > kIndent && row.size() + piece.size() > 80) {
+      WriteRow(row);
+      row.assign(kIndent, ' ');
+    }
+    row += piece;
+  }
+  WriteRow(row);
+}
+
 // A (with b as a last column), an empty line, U, an empty line. Columns are 7
 // wide, or wider where an entry needs it, so that neighbouring entries always
-// have a blank between them; U's columns stand under A's.
+// have a blank between them; U's columns stand under A's. A row too wide for the
+// screen goes on over further rows, broken between entries (A's and U's rows at
+// the same columns).
 void ShowArray(const System& s) {
   int width[kMaxSize + 1];
   for (int j = 0; j < s.n; ++j) {
@@ -71,16 +91,16 @@ void ShowArray(const System& s) {
   width[s.n] = 7;
   for (int i = 0; i < s.m; ++i) width[s.n] = std::max(width[s.n], 1 + static_cast<int>(WholeText(s.b[i]).size()));
   for (int i = 0; i < s.m; ++i) {
-    std::string row;
-    for (int j = 0; j < s.n; ++j) row += WholeText(s.a[i][j], width[j]);
-    row += WholeText(s.b[i], width[s.n]);
-    WriteRow(row);
+    std::vector<std::string> row;
+    for (int j = 0; j < s.n; ++j) row.push_back(WholeText(s.a[i][j], width[j]));
+    row.push_back(WholeText(s.b[i], width[s.n]));
+    WritePieces(row);
   }
   LineEnd();
   for (int i = 0; i < s.n; ++i) {
-    std::string row;
-    for (int j = 0; j < s.n; ++j) row += WholeText(s.u[i][j], width[j]);
-    WriteRow(row);
+    std::vector<std::string> row;
+    for (int j = 0; j < s.n; ++j) row.push_back(WholeText(s.u[i][j], width[j]));
+    WritePieces(row);
   }
   LineEnd();
 }
@@ -128,27 +148,28 @@ bool AskShow() {
   return key == 'Y' || key == 'y';
 }
 
+// The answer lines; a line too long for the screen is broken between its terms.
 void WriteSolution(const System& s, const Outcome& o) {
   const int n = s.n, k = s.k;
   if (k == n) {
     WriteLn("The given system has exactly one ", "integral solution, namely ");
-    for (int i = 0; i < n; ++i) WriteRow("x" + std::to_string(i + 1) + " = " + WideText(o.x[i]));
+    for (int i = 0; i < n; ++i) WritePieces({"x" + std::to_string(i + 1) + " = " + WideText(o.x[i])});
     return;
   }
   WriteLn("The given system has infinitely many ", "integral solutions, namely ");
   LineEnd();
   if (k == n - 1) {
     for (int i = 0; i < n; ++i)
-      WriteRow("x" + std::to_string(i + 1) + " = " + WideText(o.x[i]) + " + " + WholeText(s.u[i][n - 1]) + "k");
+      WritePieces({"x" + std::to_string(i + 1) + " = " + WideText(o.x[i]), " + " + WholeText(s.u[i][n - 1]) + "k"});
     LineEnd();
     WriteLn("where k runs over all integral values.");
     return;
   }
   for (int i = 0; i < n; ++i) {
-    std::string line = "x" + std::to_string(i + 1) + " = " + WideText(o.x[i]);
+    std::vector<std::string> line{"x" + std::to_string(i + 1) + " = " + WideText(o.x[i])};
     for (int j = 1; j <= n - k; ++j)
-      line += " + " + WholeText(s.u[i][k + j - 1]) + "k(" + std::to_string(j) + ")";
-    WriteRow(line);
+      line.push_back(" + " + WholeText(s.u[i][k + j - 1]) + "k(" + std::to_string(j) + ")");
+    WritePieces(line);
     LineEnd();
   }
   WriteLn("where k(1), ..., k(", n - k, ") independently take ", "integral values.");

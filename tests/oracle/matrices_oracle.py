@@ -25,22 +25,24 @@ def gp_column(values):
 
 
 def logical_lines(text):
-    """Transcript rows with the rows that a line of more than 80 columns wrapped
-    onto joined again (a wrapped row is exactly 80 columns long)."""
-    out, carry = [], ""
+    """Transcript rows with the continuation rows of a long answer line (four
+    blanks, then its next terms) joined to the line again."""
+    out = []
     for row in text.split("\n"):
-        if len(row) == 80:
-            carry += row
-            continue
-        out.append(carry + row)
-        carry = ""
+        if out and row.startswith("     + "):
+            out[-1] += row[4:]
+        else:
+            out.append(row)
     return out
 
 
 def random_system(rng):
-    kind = rng.randrange(6)
+    kind = rng.randrange(7)
     if kind == 5:  # the largest size, small entries
         m, n, top = 10, 10, 3
+    elif kind == 6:  # few equations in many unknowns: long answer lines
+        m, n = rng.randint(1, 3), rng.randint(8, 10)
+        top = rng.choice([30, 200, 10**4])
     else:
         m, n = rng.randint(1, 6), rng.randint(1, 6)
         top = rng.choice([1, 3, 9, 30, 200])
