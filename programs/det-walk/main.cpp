@@ -31,33 +31,41 @@ void EndRow() {
 
 // The matrix on a cleared screen, rows r1 and r2 blue on light grey, column c red
 // in those rows and blue on light grey in the others, with a light grey bar under
-// it (0: none). Entries stand in fields of w columns, or wider when one needs it
-// (the rows being reduced hold larger numbers for a moment). A matrix too wide for
-// one screen row per matrix row takes as many screen rows as it needs for each
-// (the first with as many entries as fit, the next the rest, indented by half a
-// field so that they stand apart from the columns above), without the blank rows
-// between matrix rows.
+// it (0: none). Entries stand in fields of w columns (wide enough for every entry
+// of A and every residue), widened for all rows while the widest entry needs it
+// and the rows still fit in 80 columns. A row being reduced holds larger numbers
+// for a moment; where they would make the rows too wide, only that row gets the
+// wider fields it needs. A row too wide for one screen row goes on over further
+// rows (as many entries on each as fit, the later ones indented by half a field
+// so that they stand apart from the columns above). A matrix whose rows do not
+// fit even with fields of w has no blank rows between its rows.
 void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
-  int field = w;
+  auto fits = [n](int field) { return 4 + n * (field + 2) <= 80; };
+  int widest = 0;
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) field = std::max(field, 1 + DecimalLength(b[i][j]));
-  const int hang = (field + 2) / 2;  // indent of a matrix row's continuation rows
-  int per = n;
-  if (4 + n * (field + 2) > 80) per = std::max(1, (76 - hang) / (field + 2));
-  const bool wide = per < n;
+    for (int j = 0; j < n; ++j) widest = std::max(widest, DecimalLength(b[i][j]));
+  const bool wide = !fits(w);
+  const bool aligned = !wide && fits(std::max(w, widest + 1));
+  const int common = aligned ? std::max(w, widest + 1) : w;
 
   ClrScr();
   LineEnd();
   for (int i = 1; i <= n; ++i) {
     const bool lit = i == r1 || i == r2;
-    for (int first = 1; first <= n; first += per) {
+    int field = common;
+    if (!aligned)
+      for (int j = 0; j < n; ++j) field = std::max(field, 1 + DecimalLength(b[i - 1][j]));
+    const int hang = (field + 2) / 2;  // indent of the row's continuation rows
+    for (int first = 1; first <= n;) {
+      const int room = 76 - (first > 1 ? hang : 0);
+      const int last = fits(field) ? n : std::min(n, first - 1 + std::max(1, room / (field + 2)));
       Write("    ");
       if (lit) {
         TextColor(kBlue);
         TextBackground(kLightGray);
       }
       if (first > 1) Write(std::string(hang, ' '));
-      for (int j = first; j <= n && j < first + per; ++j) {
+      for (int j = first; j <= last; ++j) {
         Write("  ");
         if (j == c) {
           if (lit) {
@@ -82,13 +90,14 @@ void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
         TextBackground(kBlue);
       }
       EndRow();
+      first = last + 1;
     }
     if (wide) continue;
     Write("    ");
     for (int j = 1; j <= n; ++j) {
       Write("  ");
       if (j == c) TextBackground(kLightGray);
-      Write(std::string(field, ' '));
+      Write(std::string(common, ' '));
       if (j == c) TextBackground(kBlue);
     }
     EndRow();
