@@ -133,7 +133,8 @@ void ChooseModulus(Menu& s) {
     Write(prompt);
     const TypedNumber x = AskNumber();
     // Far beyond the bounds the value is not rounded (it may not fit in 64 bits).
-    const Whole m = x.magnitude < static_cast<unsigned __int128>(kTenTo9) ? x.Rounded() : (x.negative ? -kTenTo9 : kTenTo9);
+    const bool near = x.magnitude < static_cast<unsigned __int128>(kTenTo9);
+    const Whole m = near ? x.Rounded() : (x.negative ? -kTenTo9 : kTenTo9);
     if (m >= 1 && m <= kLimit) {
       s.m = m;
       break;
