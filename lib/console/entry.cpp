@@ -33,6 +33,24 @@ std::string ReadToken() {
   }
 }
 
+// Back to the row where a refused value was typed, at column c (just after the
+// prompt), erasing it; a typed line that wrapped is erased on every row it took,
+// and a hint it ran over is written again.
+void EraseRefused(int c, std::string_view hint) {
+  const int below = WhereY();
+  const int typed_row = below - last_line_rows;
+  for (int y = typed_row + 1; y < below; ++y) {
+    GotoXY(1, y);
+    ClrEol();
+  }
+  if (last_line_rows > 1 && last_token_lines == 1 && !hint.empty()) {
+    GotoXY(1, typed_row + 1);
+    Write(hint);
+  }
+  GotoXY(c, typed_row);
+  ClrEol();
+}
+
 // The frame shared by every entry routine: prompt, hint, asking again in place.
 template <class Value>
 Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
@@ -49,21 +67,7 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
   }
   Value value{};
   while (!read_and_accept(value)) {
-    // Back to the row where the refused value was typed, just after the prompt,
-    // erasing it; a typed line that wrapped is erased on every row it took, and
-    // the hint it ran over is written again.
-    const int below = WhereY();
-    const int typed_row = below - last_line_rows;
-    for (int y = typed_row + 1; y < below; ++y) {
-      GotoXY(1, y);
-      ClrEol();
-    }
-    if (last_line_rows > 1 && last_token_lines == 1 && !hint.empty()) {
-      GotoXY(1, typed_row + 1);
-      Write(hint);
-    }
-    GotoXY(c, typed_row);
-    ClrEol();
+    EraseRefused(c, hint);
   }
   GotoXY(1, WhereY());
   ClrEol();
@@ -72,9 +76,12 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
 
 }  // namespace
 
-std::string ReadLine() { return ReadLine(kMaxLine); }
+namespace {
 
-std::string ReadLine(std::size_t max_length) {
+// The line input under ReadLine and WaitForReturn: at most max_length characters
+// are taken; end_is_error tells what the end of the input does to an empty line:
+// the run-time error report, or a line end.
+std::string ReadLineWith(std::size_t max_length, bool end_is_error) {
   std::string line;  // code page 437 codes
   const int start = WhereX();
   auto end_line = [&] {
@@ -85,7 +92,7 @@ std::string ReadLine(std::size_t max_length) {
   for (;;) {
     int key = ReadKeyOr(-1);
     if (key < 0) {
-      if (line.empty()) RunTimeError(kErrEndOfInput);
+      if (line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
       return end_line();
     }
     if (key == 0) {  // an extended key has no place in a line
@@ -114,9 +121,36 @@ std::string ReadLine(std::size_t max_length) {
   }
 }
 
+}  // namespace
+
+std::string ReadLine() { return ReadLineWith(kMaxLine, true); }
+
+std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, true); }
+
+void WaitForReturn() { ReadLineWith(kMaxLine, false); }
+
 std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadToken()); }
 
 std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadToken()); }
+
+namespace {
+
+// Reads with read until it gives a value; each refused text is erased and read
+// again where it was typed (from the column where reading began).
+template <class Value>
+Value ReadInPlace(std::optional<Value> (*read)()) {
+  const int c = WhereX();
+  for (;;) {
+    if (std::optional<Value> x = read()) return *x;
+    EraseRefused(c, "");
+  }
+}
+
+}  // namespace
+
+TypedNumber ReadNumberInPlace() { return ReadInPlace<TypedNumber>(ReadNumber); }
+
+std::int32_t ReadLongIntInPlace() { return ReadInPlace<std::int32_t>(ReadLongInt); }
 
 Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
   return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {

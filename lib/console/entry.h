@@ -19,6 +19,10 @@ std::string ReadLine();
 // ignored, so that the echo stays within a field of that width.
 std::string ReadLine(std::size_t max_length);
 
+// Waits for Enter: a line is read with echo, as ReadLine does, and forgotten.
+// At the end of the input it returns as if Enter had been pressed.
+void WaitForReturn();
+
 // Reads a number: blanks and line ends are skipped (Enter alone reads another line
 // on the next row), the number is the run of characters above blank that follows,
 // and the rest of the line is discarded. Nothing when that text is not a number:
@@ -28,6 +32,13 @@ std::optional<TypedNumber> ReadNumber();
 // The same with the integer reader (optional sign, decimal digits or "$" and
 // hexadecimal digits, 32-bit range); nothing for any other text.
 std::optional<std::int32_t> ReadLongInt();
+
+// The readers of a program that asks in its own way: a number or an integer
+// read at the cursor, with no prompt and no bounds. Text
+// that is not one is erased and read again at the same place, so a typing
+// mistake costs only the retyping.
+TypedNumber ReadNumberInPlace();
+std::int32_t ReadLongIntInPlace();
 
 // Asks at (column, row) with the prompt, shows the hint (if any) on the row below,
 // and asks again in place until an integer within lo..hi is typed. Text that is
