@@ -254,21 +254,25 @@ inline void FillPage(Page& page, int c, Int q) {
 }
 
 // ---------------------------------------------------------------------------
-// The value num/den with 18 decimals, rounded to nearest (a half upwards),
-// right-aligned in 20 columns: the digits by long division.
+// The value num/den with 18 decimals, rounded to nearest with a half to the
+// even last digit (1/524288 = 0.0000019073486328125 shows ...2812), right-aligned
+// in 20 columns: the digits by long division.
 inline constexpr int kDecimals = 18;
 
 inline std::string ValueText(Fraction f) {
   Int whole = f.num / f.den;
   Int rest = f.num - whole * f.den;
-  char digits[kDecimals + 1];
-  for (int i = 0; i <= kDecimals; ++i) {  // one digit more, for the rounding
+  char digits[kDecimals];
+  for (int i = 0; i < kDecimals; ++i) {
     rest *= 10;
     const Int d = rest / f.den;
     rest -= d * f.den;
     digits[i] = static_cast<char>('0' + d);
   }
-  if (digits[kDecimals] >= '5') {
+  // What is left, rest/den (below one unit of the last digit), against a half.
+  const Int twice = 2 * rest;
+  const bool odd_last = (digits[kDecimals - 1] - '0') % 2 == 1;
+  if (twice > f.den || (twice == f.den && odd_last)) {
     int i = kDecimals - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
     if (i >= 0) ++digits[i];

@@ -163,22 +163,17 @@ void Act(TableKey key) {
     centre_slot = (page.lo + page.hi) / 2;
     page.slot[centre_slot] = farey::Approximate(Centre::OfFraction(page.slot[centre_slot]), order);
   }
-  // On the first page PgUp, and on the last page PgDn, draw the same page again.
+  // Consecutive pages share one fraction: PgUp makes the first fraction the last
+  // row, PgDn makes the last fraction the first row. From a page that starts at
+  // 0/1 PgUp leaves the page of 0/1 alone; from one that ends at 1/1 PgDn leaves
+  // that of 1/1 alone.
   if (IsScan(key, kScanPgUp)) {
-    if (farey::IsZero(page.slot[page.lo])) {
-      centre_slot = page.lo;
-    } else {
-      page.slot[farey::kSlots] = page.slot[page.lo];
-      centre_slot = farey::kSlots;
-    }
+    page.slot[farey::kSlots] = page.slot[page.lo];
+    centre_slot = farey::kSlots;
   }
   if (IsScan(key, kScanPgDn)) {
-    if (farey::IsOne(page.slot[page.hi])) {
-      centre_slot = page.hi;
-    } else {
-      page.slot[1] = page.slot[page.hi];
-      centre_slot = 1;
-    }
+    page.slot[1] = page.slot[page.hi];
+    centre_slot = 1;
   }
   farey::FillPage(page, centre_slot, order);
 }

@@ -4,7 +4,7 @@ parameters and checked against PARI/GP: the printed tables of indices and powers
 (znlog and powers of Mod), pages and print-outs of Lucas sequences modulo m
 (powers of the companion matrix), and pages of Farey fractions (the centre from
 gp's convergents, every pair of neighbours with determinant 1 and a denominator
-sum above Q, every value to 18 decimals rounded in gp)."""
+sum above Q, every value to 18 decimals rounded in gp, a half to the even digit)."""
 import argparse
 import os
 import random
@@ -166,8 +166,17 @@ def check_farey(bin_dir, rng, c):
             if i % 7 == 1:
                 text = str(rng.randint(1, 5)) + text[1:]
             cases.append((q, "d", text, Fraction(text)))
+    # Centres whose decimals end at the 19th place in a 5 (denominators 2^19 5^j):
+    # the 18th decimal is a tie, rounded to the even digit.
+    for j in range(5):
+        den = 2**19 * 5**j
+        num = rng.randrange(1, den, 2)
+        while num % 5 == 0:
+            num = rng.randrange(1, den, 2)
+        cases.append((rng.randint(den, 999999999), "r", f"{num}\r{den}", Fraction(num, den)))
     # the centre: the last convergent of frac(x) with a denominator up to q (1/1
-    # for x = 1); every value on a page to 18 decimals, rounded in gp.
+    # for x = 1); every value on a page to 18 decimals, rounded in gp (a half to
+    # the even digit).
     script = ["centre(x, q) = {if(x == 1, return(1)); x = frac(x); if(x == 0, return(0));"
               " my(c = contfrac(x), pq = contfracpnqn(c, #c - 1), best = 0);"
               " for(k = 1, #c, if(pq[2, k] <= q, best = pq[1, k] / pq[2, k])); best};"]
@@ -189,8 +198,10 @@ def check_farey(bin_dir, rng, c):
     script = []
     for run in runs:
         for f in run[6]:
-            script.append(f"my(v = round({f.numerator} * 10^18 / {f.denominator})); print(v \\ 10^18, \".\","
-                          f" Strprintf(\"%018d\", v % 10^18))")
+            # to nearest, a half to the even last digit
+            script.append(f"my(y = {f.numerator} * 10^18 / {f.denominator}, v = floor(y));"
+                          f" if(y - v > 1/2 || (y - v == 1/2 && v % 2), v++);"
+                          f" print(v \\ 10^18, \".\", Strprintf(\"%018d\", v % 10^18))")
     rounded = [s for s in gp("\n".join(script) + "\n") if s]
     k = 0
     for q, kind, text, x, z, code, fracs, values in runs:
