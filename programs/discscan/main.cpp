@@ -173,6 +173,8 @@ void Main(int, char**) {
   LineEnd();
   WriteLn("           Will construct a table of the reduced binary ", "quadratic forms");
   WriteLn("     f(x, y) = ax² + bxy + cy² of specified discriminant ", "d = b² - 4ac,");
+  // With the next line, the condition of the list exactly: b < 0 only when │a│ < │c│,
+  // so that no two forms listed for d < 0 are equivalent.
   WriteLn("     where a form is considered to be reduced if ", "-│a│ < b ≤ │a│ < │c│ or");
   WriteLn("     if 0 ≤ b ≤ │a│ = │c│.  If d < 0 then all forms are ", "definite.  The");
   WriteLn("     form f is positive definite if and only if a > 0.", "  Since -f is negative");
