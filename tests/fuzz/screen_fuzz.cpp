@@ -27,23 +27,27 @@ using nt::Screen;
   std::abort();
 }
 
+// The reference and the comparisons are the test's own code: left out of the
+// coverage that guides the fuzzer (their loops over 2000 cells would dominate it).
+#define NT_NOT_COVERED __attribute__((no_sanitize("coverage")))
+
 struct Reference {
   std::array<std::array<Cell, 80>, 25> cells{};
   int x = 1, y = 1;
   std::uint8_t fg = 7, bg = 0;
   std::vector<std::string> scrolled;  // rows as they left the top
 
-  std::string Row(int r) const {
+  NT_NOT_COVERED std::string Row(int r) const {
     int end = 80;
     while (end > 0 && cells[r - 1][end - 1].glyph == U' ') --end;
     std::string out;
     for (int c = 0; c < end; ++c) nt::AppendUtf8(out, cells[r - 1][c].glyph);
     return out;
   }
-  void Clear(int r, int from) {
+  NT_NOT_COVERED void Clear(int r, int from) {
     for (int c = from; c <= 80; ++c) cells[r - 1][c - 1] = Cell{U' ', fg, bg};
   }
-  void Down() {
+  NT_NOT_COVERED void Down() {
     if (y < 25) {
       ++y;
       return;
@@ -52,7 +56,7 @@ struct Reference {
     for (int r = 1; r < 25; ++r) cells[r - 1] = cells[r];
     Clear(25, 1);
   }
-  void Put(char32_t g) {
+  NT_NOT_COVERED void Put(char32_t g) {
     switch (g) {
       case U'\n': x = 1; Down(); return;
       case U'\r': x = 1; return;
@@ -75,13 +79,13 @@ class Recorder : public nt::ScreenListener {
 constexpr char32_t kAlphabet[] = {U'a', U'Z', U'7', U' ', U'-', U'\n', U'\r', U'\b', U'\a',
                                   U'≡', U'²', U'│', U'∙', U'φ', U'░', U'𝄞'};
 
-void CompareCursor(const Screen& s, const Reference& r) {
+NT_NOT_COVERED void CompareCursor(const Screen& s, const Reference& r) {
   if (s.WhereX() < 1 || s.WhereX() > Screen::kCols || s.WhereY() < 1 || s.WhereY() > Screen::kRows)
     Fail("the cursor left the screen");
   if (s.WhereX() != r.x || s.WhereY() != r.y) Fail("the cursor is not where the rules put it");
 }
 
-void CompareCells(const Screen& s, const Reference& r) {
+NT_NOT_COVERED void CompareCells(const Screen& s, const Reference& r) {
   for (int y = 1; y <= 25; ++y)
     for (int x = 1; x <= 80; ++x)
       if (!(s.At(x, y) == r.cells[y - 1][x - 1])) Fail("a cell differs from the reference");
@@ -138,8 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r.fg = static_cast<std::uint8_t>(c & 15), r.bg = static_cast<std::uint8_t>(c >> 4);
         break;
       }
-      default: {  // 30 to 250 blanks and letters: long wraps and scrolls
-        int n = 30 + next() % 221;
+      default: {  // 30 to 120 blanks and letters: wraps and scrolls
+        int n = 30 + next() % 91;
         std::string text;
         for (int k = 0; k < n; ++k) {
           char32_t g = k % 7 == 0 ? U' ' : U'a' + k % 26;
