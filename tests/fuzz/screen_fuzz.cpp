@@ -88,7 +88,8 @@ NT_NOT_COVERED void CompareCursor(const Screen& s, const Reference& r) {
 NT_NOT_COVERED void CompareCells(const Screen& s, const Reference& r) {
   for (int y = 1; y <= 25; ++y)
     for (int x = 1; x <= 80; ++x)
-      if (!(s.At(x, y) == r.cells[y - 1][x - 1])) Fail("a cell differs from the reference");
+      if (const Cell &a = s.At(x, y), &b = r.cells[y - 1][x - 1]; a.glyph != b.glyph || a.fg != b.fg || a.bg != b.bg)
+        Fail("a cell differs from the reference");
 }
 
 }  // namespace
