@@ -68,17 +68,6 @@ tmux_keys 7 Enter
 tmux_wait '^                       BINOMIAL COEFFICIENTS \(MOD 7\)$'
 tmux_wait '^   7    1   0   0   0   0   0   0   1$'
 
-tmux_keys Escape
-tmux_wait '^EXIT=0$'
-tmux_wait_file "$tmp/after"
-expect_eq "$(cat "$tmp/after")" "$(cat "$tmp/before")" "terminal settings after Escape"
-if tmux_screen | grep -Eq 'BINOMIAL|Modulus'; then
-  echo "FAIL: the table is left on the terminal"
-  tmux_screen
-  exit 1
-fi
-case "$(tmux_screen -e)" in
-  *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
-esac
+tmux_escape_ends_table "$tmp" 'BINOMIAL|Modulus'
 
 echo "ok"

@@ -72,17 +72,6 @@ expect_eq "$(wc -l < "$tmp/printer.txt")" "6" "printed lines (title, count, line
 expect_eq "$(sed -n 5p "$tmp/printer.txt")" "    1         1         -1      1          -1         1          1      1" "printed forms"
 tmux_wait '^                                       d            Print            Esc$'
 
-tmux_keys Escape
-tmux_wait '^EXIT=0$'
-tmux_wait_file "$tmp/after"
-expect_eq "$(cat "$tmp/after")" "$(cat "$tmp/before")" "terminal settings after Escape"
-if tmux_screen | grep -Eq 'REDUCED|PgUp|Print'; then
-  echo "FAIL: the table is left on the terminal"
-  tmux_screen
-  exit 1
-fi
-case "$(tmux_screen -e)" in
-  *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
-esac
+tmux_escape_ends_table "$tmp" 'REDUCED|PgUp|Print'
 
 echo "ok"

@@ -59,17 +59,6 @@ tmux_wait '^  1009   424533' 1
 expect_eq "$(wc -l < "$tmp/printer.txt")" "65" "printed lines (title, heading, 60 rows, empties)"
 expect_eq "$(sed -n 1p "$tmp/printer.txt")" "                            FACTORIALS (MOD 999983)" "printed title"
 
-tmux_keys Escape
-tmux_wait '^EXIT=0$'
-tmux_wait_file "$tmp/after"
-expect_eq "$(cat "$tmp/after")" "$(cat "$tmp/before")" "terminal settings after Escape"
-if tmux_screen | grep -Eq 'FACTORIALS|PgUp'; then
-  echo "FAIL: the table is left on the terminal"
-  tmux_screen
-  exit 1
-fi
-case "$(tmux_screen -e)" in
-  *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
-esac
+tmux_escape_ends_table "$tmp" 'FACTORIALS|PgUp'
 
 echo "ok"

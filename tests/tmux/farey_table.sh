@@ -82,17 +82,6 @@ tmux_wait '^             New Q                    Print                     Esc$
 expect_eq "$(wc -l < "$tmp/printer.txt")" "22" "printed lines (title, empty line, 19 fractions, empty line)"
 expect_eq "$(sed -n 1p "$tmp/printer.txt")" "                           FAREY FRACTIONS OF ORDER 7" "printed title"
 
-tmux_keys Escape
-tmux_wait '^EXIT=0$'
-tmux_wait_file "$tmp/after"
-expect_eq "$(cat "$tmp/after")" "$(cat "$tmp/before")" "terminal settings after Escape"
-if tmux_screen | grep -Eq 'FAREY|PgUp'; then
-  echo "FAIL: the table is left on the terminal"
-  tmux_screen
-  exit 1
-fi
-case "$(tmux_screen -e)" in
-  *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
-esac
+tmux_escape_ends_table "$tmp" 'FAREY|PgUp'
 
 echo "ok"

@@ -56,3 +56,23 @@ expect_eq() {
     exit 1
   fi
 }
+
+# tmux_escape_ends_table DIR PATTERN: Escape ends the table program started with
+# its terminal settings saved in DIR/before (and DIR/after once it ends): exit code
+# 0, the settings as they were, nothing of the table (lines matching PATTERN) and
+# none of its colours left on the terminal.
+tmux_escape_ends_table() {
+  local dir=$1 pattern=$2
+  tmux_keys Escape
+  tmux_wait '^EXIT=0$'
+  tmux_wait_file "$dir/after"
+  expect_eq "$(cat "$dir/after")" "$(cat "$dir/before")" "terminal settings after Escape"
+  if tmux_screen | grep -Eq "$pattern"; then
+    echo "FAIL: the table is left on the terminal"
+    tmux_screen
+    exit 1
+  fi
+  case "$(tmux_screen -e)" in
+    *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
+  esac
+}
