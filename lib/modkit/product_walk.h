@@ -69,6 +69,34 @@ inline void WriteSigned(Whole x) {
   }
 }
 
+// x = x1*B + x0 written as "x = x1*B ± x0." and a line end.
+inline void WriteSplit(Whole x, const DigitSplit& split) {
+  Write(x, " = ", split.high, "*B");
+  WriteSigned(split.low);
+  WriteLn(".");
+}
+
+// The product of two numbers split in the base B, by digits:
+// (x1*B + x0)*(y1*B + y0) = p2*B² + p1*B + p0.
+struct DigitProduct {
+  Whole p2;
+  Whole p1;
+  Whole p0;
+};
+
+inline DigitProduct MultiplyDigits(const DigitSplit& x, const DigitSplit& y) {
+  return {x.high * y.high, x.high * y.low + x.low * y.high, x.low * y.low};
+}
+
+// The product by digits written as "= p2*B² ± p1*B ± p0." and a line end.
+inline void WriteDigitProduct(const DigitProduct& p) {
+  Write("= ", p.p2, "*B²");
+  WriteSigned(p.p1);
+  Write("*B");
+  WriteSigned(p.p0);
+  WriteLn(".");
+}
+
 // "Will find a*b (mod m) where" and the three entries at the cursor:
 // |a|, |b| <= limit and 1 <= m <= top.
 struct Factors {

@@ -10,13 +10,6 @@ using namespace nt;
 
 namespace {
 
-// x = x1*B + x0 written as "x = x1*B ± x0."
-void WriteSplit(Whole x, const DigitSplit& split) {
-  Write(x, " = ", split.high, "*B");
-  WriteSigned(split.low);
-  WriteLn(".");
-}
-
 void Main(int, char**) {
   ClrScr();
   WriteLn("     This program demonstrates a method for multiplying two");
@@ -74,20 +67,14 @@ void Main(int, char**) {
   LineEnd();
   PressAnyKey();
 
-  const Whole c2 = as.high * bs.high;
-  const Whole c1 = as.high * bs.low + as.low * bs.high;
-  const Whole c0 = as.low * bs.low;
+  const DigitProduct ab = MultiplyDigits(as, bs);
   WriteLn("We note that");
   WriteLn("          (a1*B + a0)*(b1*B + b0) = c2*B² + c1*B + c0");
   WriteLn("where");
   WriteLn("           c2 = a1*b1, c1 = a1*b0 + a0*b1, c0 = a0*b0.");
   WriteLn("Thus");
   WriteLn("  ", a, "*", b);
-  Write("= ", c2, "*B²");
-  WriteSigned(c1);
-  Write("*B");
-  WriteSigned(c0);
-  WriteLn(".");
+  WriteDigitProduct(ab);
   LineEnd();
   PressAnyKey();
 
@@ -108,24 +95,18 @@ void Main(int, char**) {
   WriteSplit(m, ms);
   PressAnyKey();
 
-  const Whole d2 = qs.high * ms.high;
-  const Whole d1 = qs.high * ms.low + qs.low * ms.high;
-  const Whole d0 = qs.low * ms.low;
+  const DigitProduct qm = MultiplyDigits(qs, ms);
   WriteLn("Hence");
   WriteLn("                   q*m = d2*B² + d1*B + d0");
   WriteLn("where");
   WriteLn("          d2 = q1*m1, d1 = q1*m0 + q0*m1, d0 = q0*m0.");
   WriteLn("That is,");
   WriteLn("  ", q, "*", m);
-  Write("= ", d2, "*B²");
-  WriteSigned(d1);
-  Write("*B");
-  WriteSigned(d0);
-  WriteLn(".");
+  WriteDigitProduct(qm);
   PressAnyKey();
   LineEnd();
 
-  const Whole e2 = c2 - d2, e1 = c1 - d1, e0 = c0 - d0;
+  const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
   const Whole t = ToWhole(Wide(e2) * B + e1);
   Whole c = ToWhole(Wide(t) * B + e0);
   WriteLn("Hence");

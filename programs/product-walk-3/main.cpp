@@ -123,13 +123,6 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   return c;
 }
 
-// x = x1*B + x0 written as "x = x1*B ± x0."
-void WriteSplit(Whole x, const DigitSplit& split) {
-  Write(x, " = ", split.high, "*B");
-  WriteSigned(split.low);
-  WriteLn(".");
-}
-
 // Large moduli: the digits of a, b, q and m in the base B = 10^9, and
 // a*b - q*m with q*m the multiple of m nearest to a*b.
 Whole LargeRange(Whole a, Whole b, Whole m) {
@@ -160,14 +153,8 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   WriteLn("Thus");
   LineEnd();
   WriteLn("  ", a, "*", b);
-  const Whole c2 = as.high * bs.high;
-  const Whole c1 = as.high * bs.low + as.low * bs.high;
-  const Whole c0 = as.low * bs.low;
-  Write("= ", c2, "*B²");
-  WriteSigned(c1);
-  Write("*B");
-  WriteSigned(c0);
-  WriteLn(".");
+  const DigitProduct ab = MultiplyDigits(as, bs);
+  WriteDigitProduct(ab);
   Pause();
 
   WriteLn("Next we compute a*b/m as a floating-point real number,");
@@ -196,15 +183,9 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   WriteLn("          d2 = q1*m1, d1 = q1*m0 + q0*m1, d0 = q0*m0.");
   WriteLn("That is,");
   LineEnd();
-  const Whole d2 = qs.high * ms.high;
-  const Whole d1 = qs.high * ms.low + qs.low * ms.high;
-  const Whole d0 = qs.low * ms.low;
+  const DigitProduct qm = MultiplyDigits(qs, ms);
   WriteLn("  ", q, "*", m);
-  Write("= ", d2, "*B²");
-  WriteSigned(d1);
-  Write("*B");
-  WriteSigned(d0);
-  WriteLn(".");
+  WriteDigitProduct(qm);
   PressAnyKey();
   LineEnd();
 
@@ -212,7 +193,7 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   WriteLn("          a*b - q*m = ((c2 - d2)*B + c1 - d1)*B + c0 - d0.");
   WriteLn("which is to say");
   LineEnd();
-  const Whole e2 = c2 - d2, e1 = c1 - d1, e0 = c0 - d0;
+  const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
   const Whole t = ToWhole(Wide(e2) * kBase + e1);
   Whole c = ToWhole(Wide(t) * kBase + e0);
   WriteLn("  ", a, "*", b, " - ", q, "*", m);
