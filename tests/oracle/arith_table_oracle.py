@@ -6,25 +6,14 @@ import argparse
 import os
 import random
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, run  # noqa: E402
+from ntoracle import Checker, bad_rows, gp, run_printing  # noqa: E402
 
 TOP_N = 10**9
 LAST_FIRST = TOP_N - 19
 TITLE = " " * 29 + "ARITHMETIC FUNCTIONS"
 HEADING = "     n        omega(n)   OMEGA(n)    mu(n)     d(n)" + "      phi(n)       sigma(n)"
-
-
-def bad_rows(got, want):
-    out = []
-    for i in range(max(len(got), len(want))):
-        g = got[i] if i < len(got) else "<none>"
-        w = want[i] if i < len(want) else "<none>"
-        if g != w:
-            out.append(f"row {i}: {g!r} != {w!r}")
-    return "\n".join(out[:5])
 
 
 def main():
@@ -58,24 +47,18 @@ def main():
     lines = iter(a for a in gp("\n".join(script) + "\n") if a)
 
     c = Checker()
-    with tempfile.TemporaryDirectory() as tmp:
-        printer = os.path.join(tmp, "printer.txt")
-        os.environ["NT_PRINTER"] = printer
-        for typed, first, count in cases:
-            rows = []
-            for _ in range(max(count, 20)):
-                n, o, b, m, d, ph, s = (int(v) for v in next(lines).split(" "))
-                rows.append(f"{n:>10}{o:>8}{b:>11}{m:>12}{d:>9}{ph:>14}{s:>15}")
-            if os.path.exists(printer):
-                os.remove(printer)
-            code, out = run(bin_dir, "arith-table", keys=f"j{typed}\rp\x1b")
-            with open(printer, encoding="utf-8") as f:
-                printed = f.read().split("\n")
-            want = [TITLE, "", f"for n from {first} to {first + count - 1}", "", HEADING] + rows[:count] + ["", ""]
-            c.check(f"arith-table print from {first}", (code, bad_rows(printed, want)), (0, ""))
-            page = out.split("\f\n")[-2].split("\n")
-            c.check(f"arith-table page from {first}", (code, bad_rows(page[:23], [TITLE, "", HEADING] + rows[:20])),
-                    (0, ""))
+    for typed, first, count in cases:
+        rows = []
+        for _ in range(max(count, 20)):
+            n, o, b, m, d, ph, s = (int(v) for v in next(lines).split(" "))
+            rows.append(f"{n:>10}{o:>8}{b:>11}{m:>12}{d:>9}{ph:>14}{s:>15}")
+        code, out, printed = run_printing(bin_dir, "arith-table", keys=f"j{typed}\rp\x1b")
+        printed = printed.split("\n")
+        want = [TITLE, "", f"for n from {first} to {first + count - 1}", "", HEADING] + rows[:count] + ["", ""]
+        c.check(f"arith-table print from {first}", (code, bad_rows(printed, want)), (0, ""))
+        page = out.split("\f\n")[-2].split("\n")
+        c.check(f"arith-table page from {first}", (code, bad_rows(page[:23], [TITLE, "", HEADING] + rows[:20])),
+                (0, ""))
     print(f"{c.runs // 2} windows (up to 500 printed and 20 shown), {c.failures} mismatches")
     return 1 if c.failures else 0
 

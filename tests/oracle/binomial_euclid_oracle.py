@@ -18,12 +18,10 @@ x congruent to gcdext's modulo c/g.
 import argparse
 import os
 import random
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, run_printing, sizes  # noqa: E402
 
 UP, DOWN, RIGHT, LEFT = "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D"
 
@@ -31,17 +29,6 @@ UP, DOWN, RIGHT, LEFT = "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D"
 def same(c, label, got, want):
     """One check: the value the program showed against the one expected."""
     c.check(label, (got, ""), (want, ""))
-
-
-def run_with_printer(bin_dir, program, keys):
-    """Runs a table in script mode with the keys; returns (exit code, transcript, printed text)."""
-    with tempfile.TemporaryDirectory() as tmp:
-        printer = os.path.join(tmp, "printer.txt")
-        env = dict(os.environ, NT_CONSOLE="script", NT_PRINTER=printer)
-        proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)], input=keys.encode("utf-8"), capture_output=True,
-                              env=env, timeout=120, cwd=tmp)
-        printed = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
-        return proc.returncode, proc.stdout.decode("utf-8"), printed
 
 
 def screens(transcript):
@@ -105,7 +92,7 @@ def parse_window(rows):
 def check_binomial(bin_dir, rng, c):
     windows = []
     for m, descend in [(999, True), (rng.randint(3, 998), True), (1, False), (2, False), (rng.randint(3, 998), False)]:
-        code, out = run_with_printer(bin_dir, "binomial-table", walk(rng, m, 200, descend))[:2]
+        code, out = run_printing(bin_dir, "binomial-table", keys=walk(rng, m, 200, descend))[:2]
         same(c, f"binomial-table m = {m}: exit code", code, 0)
         for rows in screens(out):
             w = parse_window(rows)
@@ -185,7 +172,7 @@ def check_euclid(bin_dir, rng, c):
         for program, want_q in (("euclid-table", floor_q), ("euclid-table-alt", alt_q)):
             runs += 1
             label = f"{program} {b} {cc}"
-            code, out, printed = run_with_printer(bin_dir, program, f"{b}\r{cc}\rp\x1b")
+            code, out, printed = run_printing(bin_dir, program, keys=f"{b}\r{cc}\rp\x1b")
             same(c, f"{label}: exit code", code, 0)
             rows, closing = parse_print(printed)
             n = rows[-1][0]

@@ -8,26 +8,12 @@ sum above Q, every value to 18 decimals rounded in gp, a half to the even digit)
 import argparse
 import os
 import random
-import subprocess
 import sys
-import tempfile
 import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp  # noqa: E402
-
-
-def run_table(bin_dir, program, keys):
-    """Runs a table in script mode with the keys; returns (exit code, transcript,
-    printer output)."""
-    with tempfile.TemporaryDirectory() as tmp:
-        printer = os.path.join(tmp, "printer.txt")
-        env = dict(os.environ, NT_CONSOLE="script", NT_PRINTER=printer)
-        proc = subprocess.run([os.path.join(bin_dir, program)], input=keys.encode("utf-8"), capture_output=True,
-                              env=env, cwd=tmp, timeout=120)
-        printed = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
-    return proc.returncode, proc.stdout.decode("utf-8"), printed
+from ntoracle import Checker, gp, run_printing  # noqa: E402
 
 
 def check(c, label, got, want):
@@ -86,7 +72,7 @@ def check_root_index(bin_dir, rng, c):
         # where bad = 0), then takes root; P prints (both tables below 80, else
         # the indices; E and P the powers).
         keys = f"{p}\rb{bad}\r{root}\rp" + ("" if p < 80 else "ep")
-        code, out, printed = run_table(bin_dir, "root-index-table", keys)
+        code, out, printed = run_printing(bin_dir, "root-index-table", keys=keys)
         refused = f"{bad % p} is not a primitive root (mod {p}).  Try again." in out
         title_i = f"INDICES WITH RESPECT TO THE PRIMITIVE ROOT {g0} (MOD {p})"
         check(c, f"root-index-table {p}: least root and refusal", (code, title_i in out, refused), (0, True, True))
@@ -131,7 +117,7 @@ def check_lucas(bin_dir, rng, c):
     for i, (v, a, b, m, n, downs) in enumerate(cases):
         page, printed_values = eval(answers[2 * i]), eval(answers[2 * i + 1])
         keys = ("v" if v else "u") + f"{a}\r{b}\r{m}\rn{n}\r" + "\x1b[6~" * downs + "p"
-        code, out, printed = run_table(bin_dir, "lucas-table", keys)
+        code, out, printed = run_printing(bin_dir, "lucas-table", keys=keys)
         r = n // 10 + 10 * downs
         want = {r + j: page[10 * j:10 * j + 10] for j in range(10)}
         got = grid_rows(last_page(out))
@@ -186,7 +172,7 @@ def check_farey(bin_dir, rng, c):
     runs = []
     for (q, kind, text, x), z in zip(cases, centres):
         keys = f"{q}\r{kind}{text}\r"
-        code, out, _ = run_table(bin_dir, "farey-table", keys)
+        code, out, _ = run_printing(bin_dir, "farey-table", keys=keys)
         rows = [l for l in last_page(out) if l.startswith(" " * 16 + "║")]
         fracs, values = [], []
         for line in rows:

@@ -6,10 +6,9 @@ import argparse
 import os
 import random
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, sizes  # noqa: E402
+from ntoracle import TOP, Checker, bad_rows, gp, run_printing, sizes  # noqa: E402
 
 HIGHEST_ANCHOR = 999999999999999800
 
@@ -36,17 +35,6 @@ def rows_of(anchor, count):
 
 def expected_lines(rows, symbols):
     return [label + "".join(f"{symbols[p]:>5}" for p in ps) for label, ps in rows]
-
-
-def bad_rows(got, want):
-    """The differing rows, side by side ("" when the two agree)."""
-    out = []
-    for i in range(max(len(got), len(want))):
-        g = got[i] if i < len(got) else "<none>"
-        w = want[i] if i < len(want) else "<none>"
-        if g != w:
-            out.append(f"row {i}: {g!r} != {w!r}")
-    return "\n".join(out[:5])
 
 
 def main():
@@ -81,28 +69,22 @@ def main():
     answers = [a for a in gp("\n".join(script) + "\n") if a]
 
     c = Checker()
-    with tempfile.TemporaryDirectory() as tmp:
-        printer = os.path.join(tmp, "printer.txt")
-        os.environ["NT_PRINTER"] = printer
-        for (q, p, extra, anchor), answer in zip(cases, answers):
-            values = [int(v) for v in answer.strip("[]").split(",")]
-            rows = rows_of(anchor, 500)
-            low = min(p for _, row in rows for p in row)
-            symbols = {low + i: v for i, v in enumerate(values)}
-            if os.path.exists(printer):
-                os.remove(printer)
-            code, out = run(bin_dir, "jacobi-table", keys=f"{q}\rj{p}\r{extra}p\x1b")
-            with open(printer, encoding="utf-8") as f:
-                printed = f.read().split("\n")
-            title = " " * ((62 - len(str(q))) // 2) + f"JACOBI SYMBOL (P/{q})"
-            before = (36 - len(str(abs(anchor)))) // 2
-            heading = (" " * before + "P" + " " * (19 - before) + "     0    1    2    3    4    5"
-                       + "    6    7    8    9")
-            want = [title, "", heading, ""] + expected_lines(rows, symbols) + ["", ""]
-            c.check(f"jacobi-table Q={q} P={p} print-out", (code, bad_rows(printed, want)), (0, ""))
-            # The last page on the screen, drawn again after printing.
-            page = out.split("\f\n")[-2].split("\n")
-            c.check(f"jacobi-table Q={q} P={p} page", (code, bad_rows(page[:24], want[:24])), (0, ""))
+    for (q, p, extra, anchor), answer in zip(cases, answers):
+        values = [int(v) for v in answer.strip("[]").split(",")]
+        rows = rows_of(anchor, 500)
+        low = min(p for _, row in rows for p in row)
+        symbols = {low + i: v for i, v in enumerate(values)}
+        code, out, printed = run_printing(bin_dir, "jacobi-table", keys=f"{q}\rj{p}\r{extra}p\x1b")
+        printed = printed.split("\n")
+        title = " " * ((62 - len(str(q))) // 2) + f"JACOBI SYMBOL (P/{q})"
+        before = (36 - len(str(abs(anchor)))) // 2
+        heading = (" " * before + "P" + " " * (19 - before) + "     0    1    2    3    4    5"
+                   + "    6    7    8    9")
+        want = [title, "", heading, ""] + expected_lines(rows, symbols) + ["", ""]
+        c.check(f"jacobi-table Q={q} P={p} print-out", (code, bad_rows(printed, want)), (0, ""))
+        # The last page on the screen, drawn again after printing.
+        page = out.split("\f\n")[-2].split("\n")
+        c.check(f"jacobi-table Q={q} P={p} page", (code, bad_rows(page[:24], want[:24])), (0, ""))
     print(f"{c.runs // 2} runs of 5200 symbols (500 rows printed, 20 shown), {c.failures} mismatches")
     return 1 if c.failures else 0
 

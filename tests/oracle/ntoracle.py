@@ -3,6 +3,7 @@
 *_oracle.py scripts of this folder (not a test itself)."""
 import os
 import subprocess
+import tempfile
 
 TOP = 10**18
 
@@ -72,3 +73,29 @@ class Checker:
         if got != expected:
             self.failures += 1
             print(f"MISMATCH {label}:\n  got      {got!r}\n  expected {expected!r}")
+
+
+def run_printing(bin_dir, program, *args, keys=None):
+    """As run, with the printer a file of a fresh folder (also the current
+    folder); returns (exit code, transcript, what was printed)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        printer = os.path.join(tmp, "printer.txt")
+        env = dict(os.environ, NT_CONSOLE="script", NT_PRINTER=printer)
+        if isinstance(keys, str):
+            keys = keys.encode("utf-8")
+        proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + [str(a) for a in args],
+                              input=keys if keys is not None else b"", capture_output=True, env=env, cwd=tmp,
+                              timeout=120)
+        printed = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
+    return proc.returncode, proc.stdout.decode("utf-8"), printed
+
+
+def bad_rows(got, want):
+    """The first five differing rows of two lists of rows ("" when they agree)."""
+    out = []
+    for i in range(max(len(got), len(want))):
+        g = got[i] if i < len(got) else "<none>"
+        w = want[i] if i < len(want) else "<none>"
+        if g != w:
+            out.append(f"row {i}: {g!r} != {w!r}")
+    return "\n".join(out[:5])

@@ -8,14 +8,6 @@ bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
 tmp=$NT_TMUX_TMP
 
-coloured_row() { tmux_screen -e | sed -n "$1p"; }
-expect_in() {
-  case "$1" in
-    *"$2"*) ;;
-    *) echo "FAIL: $3: no '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;
-  esac
-}
-
 tmux_start 80 25 "cd $tmp && stty -g > before; $bin/det-menu; echo \"EXIT=\$?\"; stty -g > after; sleep 60"
 tmux_wait '^                        Calculate det\(A\) \(mod m\)$'
 tmux_wait '^                        F    Form altered matrix$'

@@ -8,15 +8,6 @@ bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
 tmp=$NT_TMUX_TMP
 
-# Row N of the pane with its colours as escape sequences.
-coloured_row() { tmux_screen -e | sed -n "$1p"; }
-expect_in() {
-  case "$1" in
-    *"$2"*) ;;
-    *) echo "FAIL: $3: no '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;
-  esac
-}
-
 tmux_start 80 25 "cd $tmp && stty -g > before; NT_PRINTER=$tmp/printer.txt $bin/factorial-table; echo \"EXIT=\$?\"; stty -g > after; sleep 60"
 tmux_wait '^          Enter m =$'
 tmux_keys 7 Enter

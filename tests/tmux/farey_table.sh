@@ -8,13 +8,6 @@ bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
 tmp=$NT_TMUX_TMP
 
-coloured_row() { tmux_screen -e | sed -n "$1p"; }
-expect_in() {
-  case "$1" in
-    *"$2"*) ;;
-    *) echo "FAIL: $3: no '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;
-  esac
-}
 expect_not_in() {
   case "$1" in
     *"$2"*) echo "FAIL: $3: '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;

@@ -7,14 +7,6 @@ set -u
 bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
 
-coloured_row() { tmux_screen -e | sed -n "$1p"; }
-expect_in() {
-  case "$1" in
-    *"$2"*) ;;
-    *) echo "FAIL: $3: no '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;
-  esac
-}
-
 tmux_start 80 25 "$bin/lucas-table; echo \"EXIT=\$?\"; sleep 60"
 tmux_wait '^Choose between U and V:'
 tmux_keys u 1 Enter 1 Enter 1000 Enter

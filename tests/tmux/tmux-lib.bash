@@ -76,3 +76,14 @@ tmux_escape_ends_table() {
     *44m* | *47m*) echo "FAIL: colours left behind"; tmux_screen -e | cat -v; exit 1 ;;
   esac
 }
+
+# coloured_row N: row N of the pane with its colour sequences.
+coloured_row() { tmux_screen -e | sed -n "$1p"; }
+
+# expect_in TEXT PART WHAT: TEXT holds PART, or the test fails naming WHAT.
+expect_in() {
+  case "$1" in
+    *"$2"*) ;;
+    *) echo "FAIL: $3: no '$2' in: $(printf '%s' "$1" | cat -v)"; exit 1 ;;
+  esac
+}
