@@ -2,13 +2,11 @@
 """arith-table against PARI/GP: windows of 500 consecutive n from random places up
 to 10^9 printed, and the page on the screen, each row compared with gp's omega,
 bigomega, moebius, numdiv, eulerphi and sigma."""
-import argparse
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, bad_rows, gp, run_printing  # noqa: E402
+from ntoracle import Checker, bad_rows, gp, options, run_printing  # noqa: E402
 
 TOP_N = 10**9
 LAST_FIRST = TOP_N - 19
@@ -17,12 +15,7 @@ HEADING = "     n        omega(n)   OMEGA(n)    mu(n)     d(n)" + "      phi(n) 
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261214)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261214)
 
     starts = [1, 2, LAST_FIRST, TOP_N - 500, TOP_N - 499, 31607**2 - 250, 735134400 - 100]
     for i in range(100):

@@ -15,13 +15,11 @@ of b/c (contfrac), its g, x, y those of gcdext; euclid-table-alt's quotients are
 the nearest integers with ties to even, computed in gp, its |g| the gcd and its
 x congruent to gcdext's modulo c/g.
 """
-import argparse
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run_printing, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run_printing, sizes  # noqa: E402
 
 UP, DOWN, RIGHT, LEFT = "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D"
 
@@ -203,16 +201,11 @@ def check_euclid(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261212)
-    opts = ap.parse_args()
-    seed = opts.seed
-    rng = random.Random(seed)
+    bin_dir, rng = options(20261212)
     c = Checker()
-    windows = check_binomial(opts.bin, rng, c)
-    runs = check_euclid(opts.bin, rng, c)
-    print(f"seed {seed}: {windows} binomial windows, {runs} Euclid runs, {c.runs} checks, {c.failures} mismatches")
+    windows = check_binomial(bin_dir, rng, c)
+    runs = check_euclid(bin_dir, rng, c)
+    print(f"{windows} binomial windows, {runs} Euclid runs, {c.runs} checks, {c.failures} mismatches")
     return 1 if c.failures else 0
 
 

@@ -2,14 +2,12 @@
 """The calculators next-prime, square-root, least-root and congruence-solve run with
 random arguments up to 10^18 and checked against PARI/GP: a few hundred runs of the
 real executables, their answer lines parsed and compared with what gp computes."""
-import argparse
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, screen_rows, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run, screen_rows, sizes  # noqa: E402
 
 
 def check_next_prime(bin_dir, rng, c):
@@ -118,12 +116,7 @@ def check_congruence_solve(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261212)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261212)
     c = Checker()
     check_next_prime(bin_dir, rng, c)
     check_square_root(bin_dir, rng, c)

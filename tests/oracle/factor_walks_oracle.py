@@ -3,14 +3,12 @@
 against PARI/GP: the step and the divisor where the rho and p - 1 walks stop (the
 same iterations carried out in gp), and certify's verdict against isprime, with
 every divisor, product and power that certify shows as its reason checked too."""
-import argparse
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, screen_rows, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run, screen_rows, sizes  # noqa: E402
 
 # Enough keys for every pause of a run: the walks stop long before they run out.
 PAUSE_KEYS = " " * 4000
@@ -131,12 +129,7 @@ def check_certify(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261213)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261213)
     c = Checker()
     check_rho(bin_dir, rng, c)
     check_pminus1(bin_dir, rng, c)

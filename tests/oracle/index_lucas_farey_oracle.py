@@ -5,15 +5,13 @@ parameters and checked against PARI/GP: the printed tables of indices and powers
 (powers of the companion matrix), and pages of Farey fractions (the centre from
 gp's convergents, every pair of neighbours with determinant 1 and a denominator
 sum above Q, every value to 18 decimals rounded in gp, a half to the even digit)."""
-import argparse
 import os
-import random
 import sys
 import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, run_printing  # noqa: E402
+from ntoracle import Checker, gp, options, run_printing  # noqa: E402
 
 
 def check(c, label, got, want):
@@ -204,12 +202,7 @@ def check_farey(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261213)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261213)
     c = Checker()
     start = time.monotonic()
     check_root_index(bin_dir, rng, c)

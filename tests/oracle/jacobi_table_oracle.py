@@ -2,13 +2,11 @@
 """jacobi-table against PARI/GP: for odd Q over the whole range and anchors from
 -10^18 to 10^18, the 500 printed rows (5000 symbols) and the 20 rows of the page
 on the screen, each symbol compared with kronecker(P, Q)."""
-import argparse
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, bad_rows, gp, run_printing, sizes  # noqa: E402
+from ntoracle import TOP, Checker, bad_rows, gp, options, run_printing, sizes  # noqa: E402
 
 HIGHEST_ANCHOR = 999999999999999800
 
@@ -38,12 +36,7 @@ def expected_lines(rows, symbols):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261213)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261213)
 
     qs = [1, 3, 15, TOP - 1] + [min(q | 1, TOP - 1) for q in sizes(rng, 50)]
     cases = []  # (Q, typed jump P, extra keys, anchor)

@@ -6,15 +6,13 @@ linear congruence and of the pair of congruences (chinese), the verdict of the
 strong test and its bonus divisor. Each answer is parsed from the transcript,
 whose rows are joined (and blanks dropped) first, since long result lines wrap
 at column 80."""
-import argparse
 import os
-import random
 import re
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run, sizes  # noqa: E402
 
 
 def joined(out):
@@ -187,12 +185,7 @@ def check_spsp(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261213)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261213)
     c = Checker()
     start = time.monotonic()
     check_lucas(bin_dir, rng, c)

@@ -4,14 +4,12 @@ against PARI/GP: diophantine-system's outcome (no real solution, no integral
 solution, the unique solution, or a particular solution plus free columns that
 span the whole integral kernel), and det(A) (mod m) of det-walk and det-menu
 against matdet."""
-import argparse
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, run  # noqa: E402
+from ntoracle import Checker, gp, options, run  # noqa: E402
 
 
 def gp_matrix(rows, cols):
@@ -185,16 +183,10 @@ def check_determinants(bin_dir, rng, c, count):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=None)
-    opts = ap.parse_args()
-    seed = opts.seed if opts.seed is not None else random.randrange(10**9)
-    print(f"seed {seed}")
-    rng = random.Random(seed)
+    bin_dir, rng = options(20261216)
     c = Checker()
-    check_diophantine(opts.bin, rng, c, 300)
-    check_determinants(opts.bin, rng, c, 150)
+    check_diophantine(bin_dir, rng, c, 300)
+    check_determinants(bin_dir, rng, c, 150)
     print(f"{c.runs} checks, {c.failures} mismatches")
     return 1 if c.failures else 0
 

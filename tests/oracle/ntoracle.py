@@ -1,11 +1,24 @@
 """What the oracle scripts share: gp, the real executables in script mode, the
 80-column screen and random numbers over the whole range. Imported by the
 *_oracle.py scripts of this folder (not a test itself)."""
+import argparse
 import os
+import random
 import subprocess
 import tempfile
 
 TOP = 10**18
+
+
+def options(default_seed):
+    """The command line of an oracle script: --bin, the folder of the programs, and
+    --seed; returns the folder (absolute) and a random source seeded with it. A
+    fixed default seed makes every run of the test check the same inputs."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--seed", type=int, default=default_seed)
+    opts = ap.parse_args()
+    return os.path.abspath(opts.bin), random.Random(opts.seed)
 
 
 def gp(script):

@@ -14,15 +14,13 @@ counted by gp in another way than the program's: for each b, the divisors a of
 (d - b^2)/4 with b <= a <= |c|. Then every page of two long lists, paged from the
 first form to the last: h(-999967799) = 67393 forms and the 49864 forms of 10^9,
 each page compared with the forms gp finds that way, drawn as the program should."""
-import argparse
 import math
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import gp, run  # noqa: E402
+from ntoracle import gp, options, run  # noqa: E402
 
 PGUP = "\x1b[5~"
 PGDN = "\x1b[6~"
@@ -230,12 +228,7 @@ def check_discscan_deep_paging(bin_dir, c, d):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261214)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261214)
     c = Checks()
     check_class_number_table(bin_dir, c)
     check_discscan_counts(bin_dir, rng, c)

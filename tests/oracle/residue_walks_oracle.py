@@ -6,15 +6,13 @@ checked too: every multiple of the order and every power of a prime kept that
 order-walk states, every congruence R² ≡ t∙a that sqrt-walk states and the
 congruence behind each of its verdicts, and the value of every line
 "= ± (P/Q)" of jacobi-walk."""
-import argparse
 import os
-import random
 import re
 import sys
 from math import gcd
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run, sizes  # noqa: E402
 
 # Enough keys for every pause of a walk (unused keys do no harm; sqrt-walk ends
 # at a pause when the input has ended).
@@ -220,12 +218,7 @@ def check_jacobi_walk(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261213)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261213)
     c = Checker()
     check_order_walk(bin_dir, rng, c)
     check_sqrt_walk(bin_dir, rng, c)

@@ -3,15 +3,13 @@
 power-walk-up, power-walk-down) run with random numbers over their whole domain,
 each final "≡ r (mod m)" checked against PARI/GP: a few hundred runs of the real
 executables in script mode, every pause answered by the end of the input."""
-import argparse
 import os
-import random
 import re
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, run, screen_rows, sizes  # noqa: E402
+from ntoracle import TOP, Checker, gp, options, run, screen_rows, sizes  # noqa: E402
 
 FINAL = re.compile(r"≡ (-?\d+) \(mod (\d+)\)\.?$")
 
@@ -109,12 +107,7 @@ def powers(bin_dir, rng, c):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--seed", type=int, default=20261215)
-    opts = ap.parse_args()
-    bin_dir = os.path.abspath(opts.bin)
-    rng = random.Random(opts.seed)
+    bin_dir, rng = options(20261215)
     c = Checker()
     start = time.monotonic()
     products(bin_dir, rng, c)
