@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "../programs/arith-table/sieve.h"
+#include "arith-table/sieve.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "../programs/binomial-table/triangle.h"
+#include "binomial-table/triangle.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "../programs/certify/certify.h"
+#include "certify/certify.h"
 #include "console/console.h"
 #include "console/halt.h"
 #include "modkit/modkit.h"
@@ -62,7 +62,7 @@ void BM_CanonicCofactor(benchmark::State& state) {
   nt::PrimeList primes;
   nt::ExponentList exponents;
   for (auto _ : state) {
-    nt::Canonic(kCofactor, count, primes, exponents);
+    nt::Canonic(kCofactor, count, primes, exponents, nt::NeverInterrupted());
     benchmark::DoNotOptimize(primes);
   }
   if (count != 1 || primes[1] != kCofactor) state.SkipWithError("wrong factorisation");

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../programs/farey-table/farey.h"
-#include "../programs/lucas-table/page.h"
-#include "../programs/root-index-table/arrays.h"
+#include "farey-table/farey.h"
+#include "lucas-table/page.h"
+#include "root-index-table/arrays.h"
 #include "modkit/modkit.h"
 #include "program_run.h"
 
@@ -27,7 +27,7 @@ using nt::Whole;
 void BM_RootIndexArrays9973(benchmark::State& state) {
   static root_index::Arrays arrays;
   const Whole p = 9973;
-  const Whole g0 = nt::PrimRoot(p, 1);
+  const Whole g0 = nt::PrimRoot(p, 1, nt::NeverInterrupted());
   for (auto _ : state) {
     root_index::FillArrays(arrays, p, g0);
     benchmark::DoNotOptimize(arrays);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../programs/jacobi-table/rows.h"
+#include "jacobi-table/rows.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../programs/lucas-doubling/doubling.h"
-#include "../programs/spsp-walk/strong_test.h"
+#include "lucas-doubling/doubling.h"
+#include "spsp-walk/strong_test.h"
 #include "modkit/modkit.h"
 #include "program_run.h"
 

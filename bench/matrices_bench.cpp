@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../programs/diophantine-system/solve.h"
+#include "diophantine-system/solve.h"
 #include "modkit/detmod.h"
 #include "program_run.h"
 

@@ -22,7 +22,7 @@ void BM_CanonicWholeWheel(benchmark::State& state) {
   nt::PrimeList primes;
   nt::ExponentList exponents;
   for (auto _ : state) {
-    nt::Canonic(kWheelPrime, count, primes, exponents);
+    nt::Canonic(kWheelPrime, count, primes, exponents, nt::NeverInterrupted());
     benchmark::DoNotOptimize(primes);
   }
   if (count != 1 || primes[1] != kWheelPrime) state.SkipWithError("wrong factorisation");

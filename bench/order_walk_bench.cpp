@@ -60,7 +60,7 @@ void BM_CanonicSameNumbers(benchmark::State& state) {
   nt::ExponentList exponents;
   for (auto _ : state) {
     for (Whole n : {kModulus, kMultiple}) {
-      nt::Canonic(n, count, primes, exponents);
+      nt::Canonic(n, count, primes, exponents, nt::NeverInterrupted());
       benchmark::DoNotOptimize(primes);
     }
   }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../programs/discscan/forms.h"
+#include "discscan/forms.h"
 #include "program_run.h"
 
 namespace {

@@ -32,14 +32,9 @@ void Changed() { State().backend->AfterOutput(); }
 
 namespace detail {
 int key_poll_countdown = 0;
-int key_polls_off = 0;  // the number of live KeyPollsOff
 
 bool KeyPressedSlow() {
   Console& c = State();
-  if (key_polls_off > 0) {
-    key_poll_countdown = 256;
-    return false;
-  }
   if (c.pending_scan >= 0 || c.backend->PollKey()) {
     key_poll_countdown = 0;  // keep answering from the slow path until the key is read
     return true;
@@ -51,15 +46,6 @@ bool KeyPressedSlow() {
 void RaiseCursor() { GotoXY(WhereX(), WhereY() - 1); }
 void LowerCursor() { GotoXY(WhereX(), WhereY() + 1); }
 }  // namespace detail
-
-KeyPollsOff::KeyPollsOff() {
-  ++detail::key_polls_off;
-  detail::key_poll_countdown = 0;  // the next poll takes the slow path, which answers false
-}
-KeyPollsOff::~KeyPollsOff() {
-  --detail::key_polls_off;
-  detail::key_poll_countdown = 0;
-}
 
 Screen& TheScreen() { return State().screen; }
 
@@ -83,12 +69,6 @@ void ResetConsole() {
   InstallBackend(MakeMemoryScriptBackend(""));
 }
 
-std::string WholeText(Whole value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
-  return digits;
-}
-
 void WriteText(std::string_view utf8) {
   State().screen.Write(utf8);
   Changed();
@@ -101,9 +81,7 @@ void LineEnd() {
 
 void WriteRow(std::string_view utf8) {
   const int column = WhereX();
-  int width = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++width;
+  const int width = TextWidth(utf8);
   WriteText(utf8);
   const bool ended_in_column_80 = width > 0 && (column - 1 + width) % Screen::kCols == 0;
   if (!ended_in_column_80) LineEnd();

@@ -10,6 +10,7 @@
 #include "console/backend/backend.h"
 #include "console/halt.h"
 #include "console/screen.h"
+#include "whole/text.h"
 #include "whole/whole.h"
 
 namespace nt {
@@ -36,9 +37,6 @@ void InstallBackend(std::unique_ptr<Backend> backend);
 Backend& TheBackend();
 // Back to a blank screen, default colours and the in-memory backend.
 void ResetConsole();
-
-// Plain decimal with a leading "-" when negative; right-aligned in width columns.
-std::string WholeText(Whole value, int width = 0);
 
 void WriteText(std::string_view utf8);
 inline void WriteOne(std::string_view text) { WriteText(text); }
@@ -110,17 +108,6 @@ inline bool KeyPressed() {
   if (--detail::key_poll_countdown > 0) return false;
   return detail::KeyPressedSlow();
 }
-
-// While one lives, KeyPressed is false: for a computation that polls the
-// keyboard to be interruptible when it can run long (Canonic), run where it
-// cannot, so that a key typed ahead is left for what follows it.
-class KeyPollsOff {
- public:
-  KeyPollsOff();
-  ~KeyPollsOff();
-  KeyPollsOff(const KeyPollsOff&) = delete;
-  KeyPollsOff& operator=(const KeyPollsOff&) = delete;
-};
 
 void Delay(int milliseconds);
 

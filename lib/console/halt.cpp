@@ -25,6 +25,9 @@ std::optional<int> RunUntilStop(const std::function<void()>& body) {
       body();
     } catch (const ArithmeticFault& fault) {
       RunTimeError(fault.code);
+    } catch (const LibraryStop& stop) {
+      for (const std::string& line : stop.lines) WriteLn(line);
+      Halt(0);
     }
   } catch (const ProgramEnd& end) {
     return end.code;

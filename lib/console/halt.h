@@ -23,7 +23,8 @@ inline constexpr int kErrDeviceWrite = 160;      // the printer could not be ope
 [[noreturn]] void Halt(int code);
 
 // Runs body until it returns (nothing) or stops (the exit code). An arithmetic
-// fault of the integer model is reported here, as a run-time error.
+// fault of the integer model is reported here, as a run-time error; a library
+// stop's lines are written at the cursor, and it ends with exit code 0.
 std::optional<int> RunUntilStop(const std::function<void()>& body);
 
 // Writes "Runtime error N at SSSS:OOOO." at the cursor and ends with exit code N.

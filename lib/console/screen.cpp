@@ -33,6 +33,16 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return c;
 }
 
+int TextWidth(std::string_view utf8) {
+  int width = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    NextCodePoint(utf8, i);
+    ++width;
+  }
+  return width;
+}
+
 void Screen::Write(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {

@@ -80,6 +80,9 @@ class Screen {
   ScreenListener* listener_ = nullptr;
 };
 
+// The number of cells a UTF-8 text takes on the screen: one per code point.
+int TextWidth(std::string_view utf8);
+
 // Appends the UTF-8 encoding of one code point.
 void AppendUtf8(std::string& out, char32_t c);
 // Decodes the next code point of s at i, advancing i (bad bytes become U+FFFD).

@@ -76,20 +76,6 @@ void StartPage() {
   ClrScr();
 }
 
-std::string TextPiece(std::string_view text) { return std::string(text); }
-std::string TextPiece(const std::string& text) { return text; }
-std::string TextPiece(const char* text) { return std::string(text); }
-
-int TextWidth(std::string_view utf8) {
-  int width = 0;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    NextCodePoint(utf8, i);
-    ++width;
-  }
-  return width;
-}
-
 int DigitCount(Whole n) {
   // |n| as unsigned, so that the most negative Whole counts too.
   std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);

@@ -100,25 +100,6 @@ struct TableLoop {
 // Yellow on blue, and the screen cleared: the start of every page.
 void StartPage();
 
-// The pieces written one after another as one text, as Write writes them:
-// Concat("FACTORIALS (MOD ", m, ")").
-std::string TextPiece(std::string_view text);
-std::string TextPiece(const std::string& text);
-std::string TextPiece(const char* text);
-template <std::integral T>
-  requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-std::string TextPiece(T value) {
-  return WholeText(static_cast<Whole>(value));
-}
-template <class... A>
-std::string Concat(const A&... pieces) {
-  std::string out;
-  (out += ... += TextPiece(pieces));
-  return out;
-}
-
-// The number of screen columns a text takes (one per character).
-int TextWidth(std::string_view utf8);
 // The number of decimal digits of |n| (1 for 0).
 int DigitCount(Whole n);
 // The column at which a title of the given width stands centred: (80 - width)

@@ -26,32 +26,6 @@ namespace nt {
 inline constexpr int kDetMaxOrder = 9;
 using DetMatrix = std::array<std::array<Whole, kDetMaxOrder>, kDetMaxOrder>;
 
-namespace det {
-
-inline Whole Abs(Whole x) { return x < 0 ? -x : x; }
-
-// round(x / y) with ties to even, for y != 0 and |x|, |y| below 2^62.
-inline Whole NearestQuotient(Whole x, Whole y) {
-  Whole q = x / y;  // truncated toward zero
-  Whole r = x % y;  // sign of x
-  if (r != 0) {
-    Whole twice = 2 * Abs(r), ay = Abs(y);
-    if (twice > ay || (twice == ay && (q & 1) != 0)) q += ((r < 0) != (y < 0)) ? -1 : 1;
-  }
-  return q;
-}
-
-// x - m * round(x / m): the nearest residue, in [-m/2, m/2]; m > 0.
-inline Whole NearestResidue(Whole x, Whole m) {
-  Whole q = x / m;
-  Whole r = x % m;
-  Whole twice = 2 * Abs(r);
-  if (twice > m || (twice == m && (q & 1) != 0)) r += r < 0 ? m : -m;
-  return r;
-}
-
-}  // namespace det
-
 // The steps of the elimination, for an observer that shows them. Row and column
 // numbers are 1-based, as they are written on the screen.
 struct DetQuiet {
@@ -74,7 +48,7 @@ struct DetQuiet {
 template <class Steps>
 Whole DetMod(DetMatrix& b, int n, Whole m, Steps& steps) {
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) b[i][j] = det::NearestResidue(b[i][j], m);
+    for (int j = 0; j < n; ++j) b[i][j] = NearestResidue(b[i][j], m);
   steps.Reduced();
   Whole s = 1;
   for (int k = 0; k < n - 1; ++k) {
@@ -101,13 +75,13 @@ Whole DetMod(DetMatrix& b, int n, Whole m, Steps& steps) {
         break;
       }
       steps.BeginPair(i + 1, j + 1, k + 1);
-      if (det::Abs(b[j][k]) > det::Abs(b[i][k])) std::swap(i, j);
+      if (Abs(b[j][k]) > Abs(b[i][k])) std::swap(i, j);
       do {
-        const Whole q = det::NearestQuotient(b[i][k], b[j][k]);
+        const Whole q = NearestQuotient(b[i][k], b[j][k]);
         steps.Quotient(q, i + 1, j + 1, k + 1);
         for (int c = k; c < n; ++c) b[i][c] -= q * b[j][c];
         steps.Subtracted(i + 1, j + 1, k + 1);
-        for (int c = k + 1; c < n; ++c) b[i][c] = det::NearestResidue(b[i][c], m);
+        for (int c = k + 1; c < n; ++c) b[i][c] = NearestResidue(b[i][c], m);
         steps.RowReduced(i + 1, j + 1, k + 1);
         std::swap(i, j);
       } while (b[j][k] != 0);
@@ -116,7 +90,7 @@ Whole DetMod(DetMatrix& b, int n, Whole m, Steps& steps) {
     steps.EndColumn(k + 1);
   }
   steps.Triangular();
-  for (int i = 0; i < n; ++i) s = det::NearestResidue(s * b[i][i], m);
+  for (int i = 0; i < n; ++i) s = NearestResidue(s * b[i][i], m);
   if (s < 0) s += m;
   return s;
 }

@@ -1,11 +1,11 @@
 // Canonic: the canonical factorisation by trial division with a wheel of 30,
-// interruptible from the keyboard.
+// interruptible through its watch.
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
 #include "modkit/trial.h"
+#include "whole/text.h"
 
 namespace nt {
 
@@ -77,44 +77,33 @@ std::string ExponentForm(Whole n) {
   return text;
 }
 
-// A key stopped the search before the block after d: report and end.
-[[noreturn]] void Interrupted(Whole n, Whole m, Whole d, const Factors& f) {
-  ReadKey();
-  LineEnd();
-  LineEnd();
-  ClrEol();
-  WriteLn("Attempt to factor interrupted after testing all ", "trial divisors ≤ ", d, ".");
-  ClrEol();
-  LineEnd();
-  ClrEol();
-  if (f.count == 0) {
-    WriteLn("No prime factors of ", n, " were found.");
-  } else {
-    Write("Found the prime factors ");
-    for (int i = 1; i <= f.count; ++i) {
-      if (i > 1) Write(", ");
-      Write(f.primes[i]);
-      if (f.exponents[i] > 1) WriteRaised(f.exponents[i]);
-    }
-    WriteLn(".");
-    WriteLn("The further factor ", m, " remains ", "to be factored.");
-  }
-  Halt(0);
+class Unwatched : public FactorWatch {
+ public:
+  bool StopRequested() override { return false; }
+  void Report(const FactorInterruption&) override {}
+};
+
+// The watch asked to stop before the block after d: report and end.
+[[noreturn]] void Interrupted(FactorWatch& watch, Whole n, Whole m, Whole d, const Factors& f) {
+  watch.Report(FactorInterruption{n, d, m, f.count, f.primes, f.exponents});
+  Stop({});
 }
 
 }  // namespace
 
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents) {
+FactorWatch& NeverInterrupted() {
+  static Unwatched watch;
+  return watch;
+}
+
+void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch) {
   if (n <= 0) {
-    WriteLn("The procedure Canonic does not accept numbers ≤ 0 ");
-    WriteLn("such as ", ExponentForm(n), ".");
-    Halt(0);
+    Stop({"The procedure Canonic does not accept numbers ≤ 0 ", Concat("such as ", ExponentForm(n), ".")});
   }
   if (n > kTenTo18) {
-    WriteLn("The procedure Canonic does not handle numbers ");
-    WriteLn("> 10^18, such as ", n, ".");
-    Halt(0);
+    Stop({"The procedure Canonic does not handle numbers ", Concat("> 10^18, such as ", n, ".")});
   }
+  watch.Begin();
   Whole m = n;
   count = 0;
   primes.fill(0);
@@ -130,7 +119,7 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   // put to the cheap test of trial.h, and only a block that may hold a divisor
   // is divided exactly.
   while (m > d * d && (m >> 50) >= d) {
-    if (KeyPressed()) Interrupted(n, m, d, f);
+    if (watch.StopRequested()) Interrupted(watch, n, m, d, f);
     for (int step : kWheel) {
       d += step;
       DivideOut(d, m, f);
@@ -138,7 +127,7 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   }
   detail::WheelBlockTest test(m);
   while (m > d * d) {
-    if (KeyPressed()) Interrupted(n, m, d, f);
+    if (watch.StopRequested()) Interrupted(watch, n, m, d, f);
     if (test.MayDivide(d)) [[unlikely]] {
       const Whole before = m;
       for (int offset : detail::kWheelOffsets) DivideOut(d + offset, m, f);

@@ -2,17 +2,16 @@
 // the bits of n, read from the top.
 #include <cstdint>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
 namespace {
 
 [[noreturn]] void NegativeIndex(const char* function, Whole n) {
-  WriteLn("Error in Lucas: ", "The Lucas function ", function, "(n) is undefined when n < 0.");
-  WriteLn("Here n = ", n, ".");
-  Halt(0);
+  Stop({Concat("Error in Lucas: ", "The Lucas function ", function, "(n) is undefined when n < 0."),
+        Concat("Here n = ", n, ".")});
 }
 
 // n = 2^t x with x odd, and P the least power of two above x (P/2 is the

@@ -1,6 +1,10 @@
 // ModKit: the number-theory library. Every routine works on exact Whole values
 // up to 10^18 in magnitude. A routine that meets an argument outside its domain
-// writes its message at the console cursor and ends the program with exit code 0.
+// stops: it throws LibraryStop with the lines of its message, which the program
+// frame writes at the cursor before it ends the program with exit code 0. The
+// library writes nothing itself and reads no keys; what it needs from the user
+// while it works (a key that interrupts a factorisation) comes through the
+// FactorWatch its caller passes in.
 #pragma once
 
 #include <array>
@@ -90,11 +94,42 @@ void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n);
 using PrimeList = std::array<Whole, 16>;
 using ExponentList = std::array<std::int16_t, 16>;
 
+// Where a factorisation stood when the user interrupted it: every trial divisor
+// up to tested was tried, primes[1..count] with their exponents were found, and
+// the cofactor n / (their product) is left.
+struct FactorInterruption {
+  Whole n;
+  Whole tested;
+  Whole cofactor;
+  std::int16_t count;
+  const PrimeList& primes;
+  const ExponentList& exponents;
+};
+
+// What a factorisation needs from outside while it works: whether the user asks
+// it to stop, and the report when one does. The programs pass the console's
+// watch (a key interrupts); tests and benchmarks pass NeverInterrupted().
+class FactorWatch {
+ public:
+  virtual ~FactorWatch() = default;
+  // The search is about to begin.
+  virtual void Begin() {}
+  // Whether to stop now. Asked once per block of eight trial divisors, so it
+  // must be cheap.
+  virtual bool StopRequested() = 0;
+  // The search has stopped at the place given: say so. The routine then ends
+  // the program with a LibraryStop without lines.
+  virtual void Report(const FactorInterruption& where) = 0;
+};
+
+// A watch that never asks to stop.
+FactorWatch& NeverInterrupted();
+
 // The canonical factorisation of 0 < n <= 10^18: count distinct primes in
 // increasing order in primes[1..count], their exponents in exponents[1..count];
-// all later entries are 0. A key pressed during the search stops the program
-// with a report of what was found so far.
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents);
+// all later entries are 0. When the watch asks to stop, the search reports
+// what it has found through the watch and stops the program.
+void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch);
 
 // ---------------------------------------------------------------------------
 // Primitive roots and Euler's phi.
@@ -102,10 +137,11 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
 // The least primitive root g > a of the prime p, searching up to about a + 200
 // (for p = 2, the least odd number above a). Returns 0 when a Fermat test shows
 // that p is composite; stops with a message when no root is found in the range.
-Whole PrimRoot(Whole p, Whole a);
+// p - 1 is factored under the watch.
+Whole PrimRoot(Whole p, Whole a, FactorWatch& watch);
 
-// Euler's phi(n) for 0 < n <= 10^18.
-Whole Phi(Whole n);
+// Euler's phi(n) for 0 < n <= 10^18; n is factored under the watch.
+Whole Phi(Whole n, FactorWatch& watch);
 
 // ---------------------------------------------------------------------------
 // Strong pseudoprime test and prime search.

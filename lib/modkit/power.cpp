@@ -1,40 +1,18 @@
 // PowerMod, Gcd and LinCon.
 #include <cstdint>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
 namespace {
 
-// round(x / y) with ties to even, in 64-bit arithmetic. Only -2^63 / -1 leaves
-// the Whole range; NearestQuotient reports it.
-Whole Nearest(Whole x, Whole y) {
-  if (y == -1) return NearestQuotient(x, y);
-  Whole q = x / y;
-  Whole r = x % y;
-  if (r != 0) {
-    std::uint64_t ar = r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
-    std::uint64_t ay = y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
-    std::uint64_t rest = ay - ar;  // the distance to the other neighbour
-    if (ar > rest || (ar == rest && (q & 1) != 0)) q += ((r < 0) != (y < 0)) ? -1 : 1;
-  }
-  return q;
-}
-
-// x - q*y when the exact result is known to fit in a Whole (the product itself
-// may not: the wrap-around cancels).
-Whole Remainder(Whole x, Whole q, Whole y) {
-  return static_cast<Whole>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(y));
-}
-
 }  // namespace
 
 Whole PowerMod(Whole a, Whole k, Whole m) {
   if (k < 0) {
-    WriteLn("Exponent ", k, " must be  non-negative.");
-    Halt(0);
+    Stop({Concat("Exponent ", k, " must be  non-negative.")});
   }
   if (k == 0) return 1;
   // Right-to-left binary powering, c = a^k. Every step is Mult(x, y, m) on
@@ -66,12 +44,10 @@ Whole PowerMod(Whole a, Whole k, Whole m) {
 
 Whole Gcd(Whole b, Whole c) {
   if (b == 0 && c == 0) {
-    WriteLn("gcd(0, 0) is undefined.");
-    Halt(0);
+    Stop({"gcd(0, 0) is undefined."});
   }
   while (c != 0) {
-    Whole q = Nearest(b, c);
-    Whole r = Remainder(b, q, c);
+    const Whole r = NearestResidue(b, c);
     b = c;
     c = r;
   }
@@ -84,7 +60,7 @@ void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n) {
   // Extended Euclid on (m, a) with nearest quotients; r0 = s0*a (mod m) throughout.
   Whole r0 = m, r1 = a, s0 = 0, s1 = 1;
   while (r1 != 0) {
-    Whole q = Nearest(r0, r1);
+    Whole q = NearestQuotient(r0, r1);
     Whole r2 = r0 - q * r1;
     Whole s2 = s0 - q * s1;
     r0 = r1;

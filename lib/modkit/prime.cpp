@@ -3,17 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
 bool SPSP(Whole a, Whole n) {
   if (n < 2) {
-    WriteLn("Cannot apply the strong pseudoprime");
-    WriteLn(" test to a number < 2,");
-    WriteLn("such as ", n, ".");
-    Halt(0);
+    Stop({"Cannot apply the strong pseudoprime",
+          " test to a number < 2,",
+          Concat("such as ", n, ".")});
   }
   if (a % n == 0) return true;  // the test says nothing about n
   Whole d = n - 1;

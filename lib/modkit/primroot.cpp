@@ -2,26 +2,25 @@
 #include <cstdint>
 #include <limits>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
-Whole PrimRoot(Whole p, Whole a) {
+Whole PrimRoot(Whole p, Whole a, FactorWatch& watch) {
   if (p == 2) return a % 2 == 0 ? CheckedAdd(a, 1) : CheckedAdd(a, 2);
   std::int16_t k;
   PrimeList q;
   ExponentList e;
   // p <= 1 is refused by Canonic. (p - 1 for the least Whole would leave the
   // range; its message is the same as for p itself.)
-  Canonic(p > std::numeric_limits<Whole>::min() ? p - 1 : p, k, q, e);
+  Canonic(p > std::numeric_limits<Whole>::min() ? p - 1 : p, k, q, e, watch);
   const Whole last = CheckedAdd(a, 200);
   Whole g = a;
   Whole r = 1;
   for (;;) {
     if (!(g < last)) {
-      WriteLn("The number ", p, " has no primitive root ", "g for which ", a, " < g ≤ ", last, ".");
-      Halt(0);
+      Stop({Concat("The number ", p, " has no primitive root ", "g for which ", a, " < g ≤ ", last, ".")});
     }
     ++g;
     const Whole residue = ModReduce(g, p);
@@ -36,19 +35,17 @@ Whole PrimRoot(Whole p, Whole a) {
   }
 }
 
-Whole Phi(Whole n) {
+Whole Phi(Whole n, FactorWatch& watch) {
   if (!(n > 0)) {
-    WriteLn("phi(", n, ") is undefined.");
-    Halt(0);
+    Stop({Concat("phi(", n, ") is undefined.")});
   }
   if (n > kTenTo18) {
-    WriteLn("Cannot evaluate phi(n) because n = ", n, " is too large.");
-    Halt(0);
+    Stop({Concat("Cannot evaluate phi(n) because n = ", n, " is too large.")});
   }
   std::int16_t k;
   PrimeList q;
   ExponentList e;
-  Canonic(n, k, q, e);
+  Canonic(n, k, q, e, watch);
   Whole phi = 1;
   for (int i = 1; i <= k; ++i) {
     phi *= q[i] - 1;

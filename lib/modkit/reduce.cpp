@@ -1,18 +1,16 @@
 #include <string>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
 Whole ModReduce(Whole a, Whole m) {
   if (!(m > 0)) {
-    WriteLn("The modulus ", m, " must be positive.");
-    Halt(0);
+    Stop({Concat("The modulus ", m, " must be positive.")});
   }
   if (m > kTenTo18) {
-    WriteLn("The modulus ", m, " must not exceed 1E18.");
-    Halt(0);
+    Stop({Concat("The modulus ", m, " must not exceed 1E18.")});
   }
   return static_cast<Whole>(detail::Residue(a, static_cast<std::uint64_t>(m)));
 }
@@ -20,12 +18,11 @@ Whole ModReduce(Whole a, Whole m) {
 namespace detail {
 
 void MultModulusTooBig(std::uint64_t m) {
-  WriteLn("Cannot multiply residue classes");
-  WriteLn("because the modulus ", std::to_string(m), " is too big.");
-  Halt(0);
+  Stop({"Cannot multiply residue classes",
+        Concat("because the modulus ", std::to_string(m), " is too big.")});
 }
 
-void MultModulusZero() { RunTimeError(kErrDivisionByZero); }
+void MultModulusZero() { Fault(kErrDivisionByZero); }
 
 }  // namespace detail
 

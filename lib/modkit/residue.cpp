@@ -2,21 +2,19 @@
 // prime by Tonelli-Shanks with every check a prime modulus must pass.
 #include <cstdint>
 
-#include "console/console.h"
 #include "modkit/modkit.h"
+#include "whole/text.h"
 
 namespace nt {
 
 std::int16_t Jacobi(Whole P, Whole Q) {
   if (Q % 2 == 0) {
-    WriteLn("Cannot compute Jacobi symbol (P/Q) when Q is even.");
-    WriteLn("Here P = ", P, ", and Q = ", Q, ".");
-    Halt(0);
+    Stop({"Cannot compute Jacobi symbol (P/Q) when Q is even.",
+          Concat("Here P = ", P, ", and Q = ", Q, ".")});
   }
   if (Q < 1) {
-    WriteLn("The Jacobi symbol (P/Q) is undefined when Q < 1.");
-    WriteLn("Here P = ", P, ", and Q = ", Q, ".");
-    Halt(0);
+    Stop({"The Jacobi symbol (P/Q) is undefined when Q < 1.",
+          Concat("Here P = ", P, ", and Q = ", Q, ".")});
   }
   // (P/1) = 1 for every P, 0 included: the empty product.
   if (P == 0) return Q == 1 ? 1 : 0;
@@ -47,22 +45,17 @@ std::int16_t Jacobi(Whole P, Whole Q) {
 namespace {
 
 // The first line of every report of a composite p.
-void CompositeHead(Whole p) { WriteLn("Error in SqrtModP: p = ", p, " is composite"); }
+std::string CompositeHead(Whole p) { return Concat("Error in SqrtModP: p = ", p, " is composite"); }
 
 // b^(p-1) is not 1.
 [[noreturn]] void FermatFails(Whole p, Whole b, Whole power) {
-  CompositeHead(p);
-  WriteLn("because ", b, "^(p-1) ≡ ", power, " (mod p),");
-  WriteLn("not 1 as it should be.");
-  Halt(0);
+  Stop({CompositeHead(p), Concat("because ", b, "^(p-1) ≡ ", power, " (mod p),"), "not 1 as it should be."});
 }
 
 // u is a square root of 1 other than 1 and -1.
 [[noreturn]] void OddRootOfOne(Whole p, Whole u) {
-  CompositeHead(p);
-  WriteLn("because ", u, "² ≡ 1 (mod p)");
-  WriteLn("but ", u, " is not ≡ ±1 (mod p) as it should be.");
-  Halt(0);
+  Stop({CompositeHead(p), Concat("because ", u, "² ≡ 1 (mod p)"),
+        Concat("but ", u, " is not ≡ ±1 (mod p) as it should be.")});
 }
 
 // The strong pseudoprime test of the odd p > 2, p - 1 = 2^s q with q odd, to the
@@ -112,16 +105,14 @@ constexpr int kCandidatesBeforeProof = 300;
 
 Whole SqrtModP(Whole a, Whole p) {
   if (p < 2) {
-    WriteLn("SqrtModP can be applied only with a positive prime modulus--");
-    WriteLn("p = ", p, " is unacceptable.");
-    Halt(0);
+    Stop({"SqrtModP can be applied only with a positive prime modulus--",
+          Concat("p = ", p, " is unacceptable.")});
   }
   a = static_cast<Whole>(detail::Residue(a, static_cast<std::uint64_t>(p)));
   if (p == 2) return a;
   if (a == 0) return 0;
   if (p % 2 == 0) {
-    WriteLn(p, " is composite because ", p, " is even.");
-    Halt(0);
+    Stop({Concat(p, " is composite because ", p, " is even.")});
   }
   int S = 0;
   Whole Q = p - 1;
@@ -140,10 +131,8 @@ Whole SqrtModP(Whole a, Whole p) {
       ++z;
       const Whole v = PowerMod(z, (p - 1) / 2, p);
       if (1 < v && v < p - 1) {
-        CompositeHead(p);
-        WriteLn("because ", z, "^((p-1)/2) ≡ ", v, " (mod p),");
-        WriteLn("not ±1 (mod p) as it should be.");
-        Halt(0);
+        Stop({CompositeHead(p), Concat("because ", z, "^((p-1)/2) ≡ ", v, " (mod p),"),
+              "not ±1 (mod p) as it should be."});
       }
       if (v == p - 1) break;
       // A prime has as many nonresidues as residues; this many candidates
@@ -165,9 +154,8 @@ Whole SqrtModP(Whole a, Whole p) {
     if (i > S) FermatFails(p, a, u);
     if (u != p - 1) OddRootOfOne(p, u);
     if (i == S) {
-      WriteLn(a, " is a quadratic nonresidue of ", p);
-      WriteLn("(assuming that ", p, " really is prime).");
-      Halt(0);
+      Stop({Concat(a, " is a quadratic nonresidue of ", p),
+            Concat("(assuming that ", p, " really is prime).")});
     }
     int M = S;
 
@@ -198,10 +186,9 @@ Whole SqrtModP(Whole a, Whole p) {
   }
   if (2 * R > p) R = p - R;
   if (Mult(R, R, p) != a) {
-    WriteLn("Error in SqrtModP: In seeking a solution of x² ≡ ", a, " (mod ", p, "),");
-    WriteLn("the value x = ", R, " was returned, which is incorrect.");
-    WriteLn("Are you SURE that ", p, " is prime?");
-    Halt(0);
+    Stop({Concat("Error in SqrtModP: In seeking a solution of x² ≡ ", a, " (mod ", p, "),"),
+          Concat("the value x = ", R, " was returned, which is incorrect."),
+          Concat("Are you SURE that ", p, " is prime?")});
   }
   return R;
 }

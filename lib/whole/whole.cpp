@@ -1,10 +1,22 @@
 #include "whole/whole.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace nt {
 
 void Fault(int code) { throw ArithmeticFault{code}; }
+
+void Stop(std::vector<std::string> lines) { throw LibraryStop{std::move(lines)}; }
+
+Wide FloorSqrt(Wide n) {
+  if (n <= 0) return 0;
+  Wide s = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
+  while (s * s > n) --s;
+  while ((s + 1) * (s + 1) <= n) ++s;
+  return s;
+}
 
 Wide NearestQuotient(Wide x, Wide y) {
   if (y == 0) Fault(kErrDivisionByZero);
@@ -18,8 +30,6 @@ Wide NearestQuotient(Wide x, Wide y) {
   }
   return q;
 }
-
-Whole NearestQuotient(Whole x, Whole y) { return ToWhole(NearestQuotient(Wide(x), Wide(y))); }
 
 Wide NearestResidue(Wide x, Wide y) { return x - y * NearestQuotient(x, y); }
 

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace nt {
 
@@ -25,6 +28,17 @@ struct ArithmeticFault {
 // Throws ArithmeticFault{code}.
 [[noreturn]] void Fault(int code);
 
+// A library routine's refusal on its way to the screen: the lines of its message.
+// The program frame writes them at the cursor, each followed by a line end, and
+// ends the program with exit code 0. A stop without lines ends it silently (the
+// routine has shown what it had to through an interface of its caller's).
+struct LibraryStop {
+  std::vector<std::string> lines;
+};
+
+// Throws LibraryStop{lines}.
+[[noreturn]] void Stop(std::vector<std::string> lines);
+
 using Whole = std::int64_t;
 using Wide = __int128;
 
@@ -32,15 +46,44 @@ inline constexpr Whole kTenTo9 = 1000000000;
 inline constexpr Whole kTenTo12 = 1000000000000;
 inline constexpr Whole kTenTo18 = 1000000000000000000;
 
+// |x| for x above the least Whole.
+constexpr Whole Abs(Whole x) { return x < 0 ? -x : x; }
+
+// The largest s with s² <= n, for 0 <= n < 2^126 (0 for n <= 0).
+Wide FloorSqrt(Wide n);
+
 // round(x / y), ties to even. y = 0 ends the program with run-time error 200.
 Wide NearestQuotient(Wide x, Wide y);
 
-// The same for Whole operands; a quotient beyond the Whole range (only
-// -2^63 / -1) ends the program with run-time error 207.
-Whole NearestQuotient(Whole x, Whole y);
+// The same for Whole operands, in 64-bit arithmetic; a quotient beyond the Whole
+// range (only -2^63 / -1) ends the program with run-time error 207.
+inline Whole NearestQuotient(Whole x, Whole y) {
+  if (y == 0) [[unlikely]]
+    Fault(kErrDivisionByZero);
+  if (y == -1) [[unlikely]] {
+    if (x == std::numeric_limits<Whole>::min()) Fault(kErrInvalidOperation);
+    return -x;
+  }
+  Whole q = x / y;  // truncated toward zero
+  const Whole r = x % y;  // sign of x
+  if (r != 0) {
+    const std::uint64_t ar = r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
+    const std::uint64_t ay = y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
+    const std::uint64_t rest = ay - ar;  // the distance to the other neighbour
+    if (ar > rest || (ar == rest && (q & 1) != 0)) q += ((r < 0) != (y < 0)) ? -1 : 1;
+  }
+  return q;
+}
 
 // x - y * round(x / y): the nearest residue, in [-|y|/2, |y|/2].
 Wide NearestResidue(Wide x, Wide y);
+
+// The same for Whole operands. The result always fits; the product y * q may
+// not, and its wrap-around cancels in the difference.
+inline Whole NearestResidue(Whole x, Whole y) {
+  const Whole q = NearestQuotient(x, y);
+  return static_cast<Whole>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(y));
+}
 
 // Stores a wide value to a Whole; beyond the Whole range it ends the program
 // with run-time error 207 (an invalid operation).

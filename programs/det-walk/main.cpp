@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
-#include "console/matrix_draw.h"
+#include "walks/matrix_draw.h"
 #include "console/program.h"
 #include "modkit/detmod.h"
 

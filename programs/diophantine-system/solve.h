@@ -52,18 +52,6 @@ struct Quiet {
 
 namespace detail {
 
-inline Whole Abs(Whole x) { return x < 0 ? -x : x; }
-
-// round(x / y), ties to even; |x|, |y| <= 10^18, y != 0.
-inline Whole NearestQuotient(Whole x, Whole y) {
-  Whole q = x / y, r = x % y;
-  if (r != 0) {
-    Whole twice = 2 * Abs(r), ay = Abs(y);  // below 2 * 10^18
-    if (twice > ay || (twice == ay && (q & 1) != 0)) q += ((r < 0) != (y < 0)) ? -1 : 1;
-  }
-  return q;
-}
-
 // target -= q * source, unless the result passes 10^18 in magnitude.
 inline bool Subtract(Whole& target, Whole q, Whole source) {
   Wide v = Wide(target) - Wide(q) * source;
@@ -216,7 +204,7 @@ inline Outcome Solve(const System& s) {
   std::array<Whole, kMaxSize> y{};
   for (int i = 0; i < s.k; ++i) {
     const Whole d = s.a[i][i];
-    y[i] = detail::NearestQuotient(s.b[i], d);
+    y[i] = NearestQuotient(s.b[i], d);
     if (Wide(y[i]) * d != s.b[i]) {
       o.kind = Kind::kNoCongruenceSolution;
       o.modulus = d;

@@ -1,6 +1,6 @@
 // euclid-table-alt: euclid-table with the nearest quotient (ties to even) in
 // every step, so that the remainders may be negative and |r(i)| <= |r(i-1)|/2.
-#include "console/euclid_table.h"
+#include "walks/euclid_table.h"
 #include "console/program.h"
 
 namespace {

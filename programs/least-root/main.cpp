@@ -3,6 +3,7 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/factor_watch.h"
 
 using namespace nt;
 
@@ -28,7 +29,7 @@ void Main(int argc, char** argv) {
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
   }
 
-  const Whole g = PrimRoot(p, a);
+  const Whole g = PrimRoot(p, a, KeyboardWatch());
 
   if (!from_command_line) {
     ClearRowsAbove(3);  // the title and the two entries: the answer takes their place

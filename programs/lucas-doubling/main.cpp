@@ -23,16 +23,6 @@ struct Walk {
   std::string letter;  // F or U, L or V
 };
 
-Whole Abs(Whole x) { return x < 0 ? -x : x; }
-
-// Width in screen cells of UTF-8 text.
-int Cells(const std::string& text) {
-  int width = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++width;
-  return width;
-}
-
 // " + " or " - " by the sign of c, then |c| when it is not 1.
 std::string SignedCoefficient(Whole c) {
   std::string text = c > 0 ? " + " : " - ";
@@ -73,12 +63,12 @@ int FormulaLine(const std::string& head, const std::string& body, const std::str
                 const std::string& exponent = "") {
   Write(head);
   const int column = WhereX();
-  const int width = Cells(head) + Cells(body) + Cells(power);
+  const int width = TextWidth(head) + TextWidth(body) + TextWidth(power);
   if (power.empty()) {
     WriteLn(body);
     return column;
   }
-  const int exponent_cells = Cells(exponent);
+  const int exponent_cells = TextWidth(exponent);
   if (width + exponent_cells <= Screen::kCols) {
     Write(body, power);
     WriteRaised(exponent);
@@ -87,7 +77,7 @@ int FormulaLine(const std::string& head, const std::string& body, const std::str
   }
   WriteLn(body);
   LineEnd();
-  const int power_cells = Cells(power);
+  const int power_cells = TextWidth(power);
   const int x = std::max(1, std::min(column, Screen::kCols + 1 - power_cells - exponent_cells));
   GotoXY(x, WhereY());
   Write(power);

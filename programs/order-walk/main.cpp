@@ -9,6 +9,7 @@
 #include "console/numtext.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/factor_watch.h"
 
 using namespace nt;
 
@@ -26,7 +27,7 @@ Whole Power(Whole a, Whole k, Whole m) { return m == 1 ? 1 : PowerMod(a, k, m); 
 
 // c = phi(m), with its line and a pause.
 Whole PhiWithLine(Whole m) {
-  const Whole c = Phi(m);
+  const Whole c = Phi(m, KeyboardWatch());
   WriteLn("φ(", m, ") = ", c, ".");
   PressAnyKey();
   return c;
@@ -82,7 +83,7 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   std::int16_t count;
   PrimeList primes;
   ExponentList exponents;
-  Canonic(c, count, primes, exponents);
+  Canonic(c, count, primes, exponents, KeyboardWatch());
   Write(c, " = ");
   for (int i = 1; i <= count; ++i) {
     if (i > 1) Write("∙");

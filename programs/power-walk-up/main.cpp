@@ -7,7 +7,7 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
-#include "modkit/power_walk.h"
+#include "walks/power_walk.h"
 
 using namespace nt;
 

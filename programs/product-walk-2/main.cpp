@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
-#include "modkit/product_walk.h"
+#include "walks/product_walk.h"
 
 using namespace nt;
 

@@ -154,11 +154,10 @@ void PrintTable(bool powers) {
 // The least primitive root of p above 1, or 0 when p is composite. p = 1 ends
 // the program in the factorisation of p - 1 = 0. The factorisation of p - 1 <
 // 10^4 takes a few blocks of trial divisors; a key typed ahead is a command for
-// the table, not a request to interrupt it.
+// the table, not a request to interrupt it, so nothing interrupts it.
 Whole LeastRoot() {
   WriteLn("Locating least positive primitive root ... ");
-  KeyPollsOff type_ahead_kept;
-  return PrimRoot(p, 1);
+  return PrimRoot(p, 1, NeverInterrupted());
 }
 
 // Asks for a new root at the cursor until the residue typed is a primitive root.

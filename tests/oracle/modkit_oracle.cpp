@@ -239,7 +239,7 @@ TEST(Oracle, Canonic) {
     std::int16_t count;
     PrimeList primes;
     ExponentList exponents;
-    Canonic(n, count, primes, exponents);
+    Canonic(n, count, primes, exponents, NeverInterrupted());
     // The factorisation as a gp matrix [p1, e1; p2, e2; ...] (the empty
     // factorisation of 1 is matrix(0, 2)).
     std::string f = count == 0 ? "matrix(0,2)" : "[";
@@ -253,7 +253,7 @@ TEST(Oracle, Canonic) {
 
 TEST(Oracle, Phi) {
   Oracle gp("c(n, r) = if(eulerphi(n) != r, print(\"BAD Phi(\", n, \") = \", r)); N++;");
-  for (Whole n : FactoringInputs()) gp.Case(n, Phi(n));
+  for (Whole n : FactoringInputs()) gp.Case(n, Phi(n, NeverInterrupted()));
   gp.Verify();
 }
 
@@ -290,7 +290,7 @@ TEST(Oracle, PrimRoot) {
       case 2: a = p * r.In(1, 3) + r.In(-300, 300); break;
       default: a = r.Signed(kTenTo18 - r.In(0, 1000)); break;
     }
-    gp.Case(p, a, PrimRoot(p, a));
+    gp.Case(p, a, PrimRoot(p, a, NeverInterrupted()));
   }
   gp.Verify();
 }

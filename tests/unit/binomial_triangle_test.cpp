@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../../programs/binomial-table/triangle.h"
+#include "binomial-table/triangle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../programs/certify/certify.h"
+#include "certify/certify.h"
 #include "support/session.h"
 
 namespace nt::certify {

@@ -74,17 +74,6 @@ TEST(ScriptKeys, KeyPressedSeesTheSecondCodeOfAnExtendedKey) {
   EXPECT_FALSE(KeyPressed());
 }
 
-TEST(ScriptKeys, KeyPressedIsFalseWhileKeyPollsAreOff) {
-  Session s("x");
-  EXPECT_TRUE(KeyPressed());
-  {
-    KeyPollsOff off;
-    for (int i = 0; i < 1000; ++i) ASSERT_FALSE(KeyPressed()) << "poll " << i;
-  }
-  EXPECT_TRUE(KeyPressed()) << "the key is still there afterwards";
-  EXPECT_EQ(ReadKey(), 'x');
-}
-
 TEST(ScriptKeys, TheEndOfTheInputIsRunTimeError100ForAPlainRead) {
   Session s("");
   Write("ab");

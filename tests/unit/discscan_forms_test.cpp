@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../../programs/discscan/forms.h"
+#include "discscan/forms.h"
 
 namespace discscan {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
-#include "console/matrix_draw.h"
+#include "walks/matrix_draw.h"
 #include "modkit/detmod.h"
 #include "support/session.h"
 
@@ -61,22 +61,6 @@ TEST(ReadLongIntInPlace, APointOrAValueBeyond32BitsIsReadAgain) {
 TEST(ReadNumberInPlace, TheEndOfTheInputEndsTheProgramWithError100) {
   Session s("x\r");
   EXPECT_EQ(s.Run([] { ReadNumberInPlace(); }), kErrEndOfInput);
-}
-
-TEST(DetMod, NearestResidueAndQuotientRoundTiesToEven) {
-  struct Case {
-    Whole x, m, residue;
-  } cases[] = {
-      {7, 2, -1},  {5, 2, 1},   {-7, 2, 1},  {-5, 2, -1}, {3, 6, 3},   {9, 6, -3},
-      {-3, 6, -3}, {15, 6, 3},  {-15, 6, -3}, {0, 7, 0},  {12, 1, 0},  {-499999999, 999999999, -499999999},
-      {499999999, 999999999, 499999999}, {500000000, 999999999, -499999999},
-      {259999999740000001, 999999999, 259999999740000001 - 999999999 * 260000000LL},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(det::NearestResidue(c.x, c.m), c.residue) << c.x << " mod " << c.m;
-    EXPECT_EQ(det::NearestQuotient(c.x, c.m), (c.x - c.residue) / c.m) << c.x << " / " << c.m;
-    EXPECT_EQ(det::NearestQuotient(c.x, -c.m), -((c.x - c.residue) / c.m)) << c.x << " / " << -c.m;
-  }
 }
 
 // det(a) mod m by the sum over permutations: slow, but independent of elimination.

@@ -1,23 +1,23 @@
-// Canonic: factorisations, its refusals, the keyboard interruption and the
-// divisibility test of its inner loop.
+// Canonic: factorisations, its refusals, its interruption through the watch and
+// the divisibility test of its inner loop.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modkit/modkit.h"
 #include "modkit/trial.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 using Factorisation = std::vector<std::pair<Whole, int>>;
 
 // Canonic's result as (prime, exponent) pairs, after checking that every entry
@@ -28,7 +28,7 @@ Factorisation Factor(Whole n) {
   ExponentList exponents;
   primes.fill(-7);
   exponents.fill(-7);
-  Canonic(n, count, primes, exponents);
+  Canonic(n, count, primes, exponents, NeverInterrupted());
   Factorisation result;
   for (int i = 1; i <= count; ++i) result.emplace_back(primes[i], exponents[i]);
   for (int i = count + 1; i <= 15; ++i) {
@@ -86,76 +86,90 @@ TEST(Canonic, RefusesNumbersBelowOneInExponentForm) {
       {std::numeric_limits<Whole>::min(), "-9.2E+0018"},
   };
   for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { Factor(c.n); }), 0);
-    EXPECT_EQ(s.Row(1), "The procedure Canonic does not accept numbers ≤ 0");
-    EXPECT_EQ(s.Row(2), std::string("such as ") + c.form + ".");
-    EXPECT_EQ(WhereY(), 3);
+    EXPECT_EQ(StopMessage([&] { Factor(c.n); }),
+              std::string("The procedure Canonic does not accept numbers ≤ 0 \nsuch as ") + c.form + ".\n");
   }
 }
 
 TEST(Canonic, RefusesNumbersAbove1E18) {
-  Session s;
-  EXPECT_EQ(s.Run([] { Factor(kTenTo18 + 1); }), 0);
-  EXPECT_EQ(s.Transcript(),
-            "The procedure Canonic does not handle numbers\n"
+  EXPECT_EQ(StopMessage([] { Factor(kTenTo18 + 1); }),
+            "The procedure Canonic does not handle numbers \n"
             "> 10^18, such as 1000000000000000001.\n");
 }
 
-// A key waiting before the first block: the search stops before it, with d = 1.
-TEST(Canonic, KeyBeforeTheFirstBlockForAPrime) {
-  Session s("x");
-  EXPECT_EQ(s.Run([] { Factor(999999999999999989); }), 0);
-  EXPECT_EQ(s.Transcript(),
-            "\n"
-            "\n"
-            "Attempt to factor interrupted after testing all trial divisors ≤ 1.\n"
-            "\n"
-            "No prime factors of 999999999999999989 were found.\n");
-  EXPECT_EQ(ReadKeyOr(-1), -1) << "the key is consumed";
-}
-
-// 2, 3 and 5 are divided out before the first block.
-TEST(Canonic, KeyBeforeTheFirstBlockWithFactorsFound) {
-  Session s("x");
-  EXPECT_EQ(s.Run([] { Factor(600LL * 999999937); }), 0);
-  EXPECT_EQ(s.Row(3), "Attempt to factor interrupted after testing all trial divisors ≤ 1.");
-  EXPECT_EQ(s.Row(4), "                         3      2");  // the raised exponents
-  EXPECT_EQ(s.Row(5), "Found the prime factors 2 , 3, 5 .");
-  EXPECT_EQ(s.Row(6), "The further factor 999999937 remains to be factored.");
-  EXPECT_EQ(WhereY(), 7);
-}
-
-// Keys from a string, but the key is seen only from the given poll on.
-class KeyAfterPolls : public ScriptBackend {
+// A watch that asks to stop at its stop_at-th poll (never for 0) and keeps what
+// the report was given.
+class StopAtPoll : public FactorWatch {
  public:
-  explicit KeyAfterPolls(int quiet_polls) : ScriptBackend(MakeStringSource("x"), -1), quiet_(quiet_polls) {}
-  bool PollKey() override { return quiet_-- <= 0 && ScriptBackend::PollKey(); }
+  explicit StopAtPoll(int stop_at) : stop_at_(stop_at) {}
+  void Begin() override { ++begun; }
+  bool StopRequested() override { return ++polls == stop_at_; }
+  void Report(const FactorInterruption& at) override {
+    reported = true;
+    n = at.n;
+    tested = at.tested;
+    cofactor = at.cofactor;
+    for (int i = 1; i <= at.count; ++i) found.emplace_back(at.primes[i], at.exponents[i]);
+  }
+
+  int begun = 0, polls = 0;
+  bool reported = false;
+  Whole n = 0, tested = 0, cofactor = 0;
+  Factorisation found;
 
  private:
-  int quiet_;
+  int stop_at_;
 };
 
-// A key that arrives after some blocks: the report names the last divisor of
-// the last complete block and what was found up to it.
-TEST(Canonic, KeyAfterSomeBlocks) {
+// Factors n under the watch; the stop's message, or nothing when Canonic returned.
+std::optional<std::string> FactorUnder(Whole n, FactorWatch& watch) {
+  std::int16_t count;
+  PrimeList primes;
+  ExponentList exponents;
+  return StopMessage([&] { Canonic(n, count, primes, exponents, watch); });
+}
+
+// Stopped at the first poll, before the first block of the wheel: 2, 3 and 5
+// have been divided out, and the report says so; the stop itself has no lines.
+TEST(Canonic, StopsAtTheFirstPollWithWhatWasFound) {
+  struct Case {
+    Whole n;
+    Factorisation found;
+    Whole cofactor;
+  } cases[] = {
+      {999999999999999989, {}, 999999999999999989},
+      {600LL * 999999937, {{2, 3}, {3, 1}, {5, 2}}, 999999937},
+  };
+  for (const Case& c : cases) {
+    StopAtPoll watch(1);
+    EXPECT_EQ(FactorUnder(c.n, watch), "") << c.n;
+    EXPECT_EQ(watch.begun, 1);
+    ASSERT_TRUE(watch.reported);
+    EXPECT_EQ(watch.n, c.n);
+    EXPECT_EQ(watch.tested, 1);
+    EXPECT_EQ(watch.found, c.found);
+    EXPECT_EQ(watch.cofactor, c.cofactor);
+  }
+}
+
+// The watch is polled before every block of eight divisors, so the k-th poll
+// stops the search with every divisor up to 30(k - 1) + 1 tested.
+TEST(Canonic, StopsAtALaterPollWithEveryDivisorBeforeItTested) {
   const Whole n = 49LL * 13 * 1009 * 1000003 * 1555847;
-  Session s;
-  InstallBackend(std::make_unique<KeyAfterPolls>(2));
-  EXPECT_EQ(s.Run([&] { Factor(n); }), 0);
-  std::smatch match;
-  const std::string attempt = s.Row(3);
-  ASSERT_TRUE(std::regex_match(attempt, match,
-                               std::regex("Attempt to factor interrupted after testing all trial divisors ≤ (\\d+)\\.")))
-      << attempt;
-  const Whole d = std::stoll(match[1]);
-  EXPECT_EQ(d % 30, 1) << "d ends a block of the wheel";
-  ASSERT_GT(d, 1009) << "three quiet polls span a few hundred blocks";
-  ASSERT_LT(d, 1000003);
-  EXPECT_EQ(s.Row(4), "                         2");
-  EXPECT_EQ(s.Row(5), "Found the prime factors 7 , 13, 1009.");
-  EXPECT_EQ(s.Row(6), "The further factor 1555851667541 remains to be factored.");
-  EXPECT_EQ(ReadKeyOr(-1), -1);
+  StopAtPoll watch(40);
+  EXPECT_EQ(FactorUnder(n, watch), "");
+  ASSERT_TRUE(watch.reported);
+  EXPECT_EQ(watch.tested, 30 * 39 + 1);
+  EXPECT_EQ(watch.found, (Factorisation{{7, 2}, {13, 1}, {1009, 1}}));
+  EXPECT_EQ(watch.cofactor, 1000003LL * 1555847);
+}
+
+// A watch that never asks to stop is polled and the factorisation completes.
+TEST(Canonic, CompletesUnderAWatchThatNeverStopsIt) {
+  StopAtPoll watch(0);
+  EXPECT_EQ(FactorUnder(999983LL * 1000003, watch), std::nullopt);
+  EXPECT_GT(watch.polls, 0);
+  EXPECT_FALSE(watch.reported);
 }
 
 // The block test never misses a divisor: blocks that hold a divisor of m, with

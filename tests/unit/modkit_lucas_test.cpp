@@ -4,12 +4,12 @@
 #include <random>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 
 TEST(Lucas, Values) {
   struct Case {
@@ -73,15 +73,11 @@ TEST(Lucas, HugeIndices) {
 
 TEST(Lucas, RefuseANegativeIndex) {
   {
-    Session s;
-    EXPECT_EQ(s.Run([] { LucasU(-1, 1, 1, 10); }), 0);
-    EXPECT_EQ(s.Transcript(),
+    EXPECT_EQ(StopMessage([] { LucasU(-1, 1, 1, 10); }),
               "Error in Lucas: The Lucas function U(n) is undefined when n < 0.\n"
               "Here n = -1.\n");
   }
-  Session s;
-  EXPECT_EQ(s.Run([] { LucasV(-kTenTo18, 1, 1, 10); }), 0);
-  EXPECT_EQ(s.Transcript(),
+  EXPECT_EQ(StopMessage([] { LucasV(-kTenTo18, 1, 1, 10); }),
             "Error in Lucas: The Lucas function V(n) is undefined when n < 0.\n"
             "Here n = -1000000000000000000.\n");
 }
@@ -99,9 +95,7 @@ TEST(Lucas, CheckTheModulusOnlyForAPositiveIndex) {
       {0, -3, true, "The modulus -3 must be positive.\n"},  // 2 cannot be reduced modulo -3
   };
   for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { c.v ? LucasV(c.n, 1, 1, c.m) : LucasU(c.n, 1, 1, c.m); }), 0);
-    EXPECT_EQ(s.Transcript(), c.transcript);
+    EXPECT_EQ(StopMessage([&] { c.v ? LucasV(c.n, 1, 1, c.m) : LucasU(c.n, 1, 1, c.m); }), c.transcript);
   }
 }
 

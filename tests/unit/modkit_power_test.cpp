@@ -4,12 +4,12 @@
 #include <string>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 
 TEST(PowerMod, Values) {
   struct Case {
@@ -45,15 +45,11 @@ TEST(PowerMod, FermatForPrimeModuli) {
 }
 
 TEST(PowerMod, RefusesANegativeExponent) {
-  Session s;
-  EXPECT_EQ(s.Run([] { PowerMod(2, -1, 7); }), 0);
-  EXPECT_EQ(s.Transcript(), "Exponent -1 must be  non-negative.\n");
+  EXPECT_EQ(StopMessage([] { PowerMod(2, -1, 7); }), "Exponent -1 must be  non-negative.\n");
 }
 
 TEST(PowerMod, ModulusAbove1E18IsRefusedByMult) {
-  Session s;
-  EXPECT_EQ(s.Run([] { PowerMod(2, 3, kTenTo18 + 1); }), 0);
-  EXPECT_EQ(s.Transcript(),
+  EXPECT_EQ(StopMessage([] { PowerMod(2, 3, kTenTo18 + 1); }),
             "Cannot multiply residue classes\n"
             "because the modulus 1000000000000000001 is too big.\n");
 }
@@ -80,9 +76,7 @@ TEST(Gcd, Values) {
 }
 
 TEST(Gcd, OfZeroAndZeroIsRefused) {
-  Session s;
-  EXPECT_EQ(s.Run([] { Gcd(0, 0); }), 0);
-  EXPECT_EQ(s.Transcript(), "gcd(0, 0) is undefined.\n");
+  EXPECT_EQ(StopMessage([] { Gcd(0, 0); }), "gcd(0, 0) is undefined.\n");
 }
 
 TEST(LinCon, Solutions) {
@@ -139,10 +133,8 @@ TEST(LinCon, RefusesABadModulusAsModReduceDoes) {
       {kTenTo18 + 1, "The modulus 1000000000000000001 must not exceed 1E18.\n"},
   };
   for (const Case& c : cases) {
-    Session s;
     Whole x, n;
-    EXPECT_EQ(s.Run([&] { LinCon(1, 1, c.m, x, n); }), 0);
-    EXPECT_EQ(s.Transcript(), c.line);
+    EXPECT_EQ(StopMessage([&] { LinCon(1, 1, c.m, x, n); }), c.line);
   }
 }
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 
 TEST(SPSP, Verdicts) {
   struct Case {
@@ -38,9 +38,7 @@ TEST(SPSP, Verdicts) {
 
 TEST(SPSP, RefusesNumbersBelowTwo) {
   for (Whole n : {Whole{1}, Whole{0}, Whole{-3}}) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { SPSP(2, n); }), 0);
-    EXPECT_EQ(s.Transcript(), "Cannot apply the strong pseudoprime\n"
+    EXPECT_EQ(StopMessage([&] { SPSP(2, n); }), "Cannot apply the strong pseudoprime\n"
                               " test to a number < 2,\n"
                               "such as " + std::to_string(n) + ".\n");
   }

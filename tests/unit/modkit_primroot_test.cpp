@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 
 TEST(PrimRoot, Values) {
   struct Case {
@@ -23,16 +23,15 @@ TEST(PrimRoot, Values) {
       {9, 0, 0},                 // 2 fails the Fermat test modulo 9
       {561, 0, 0},               // the Carmichael number 561 passes with 2, fails with 3
   };
-  for (const Case& c : cases) EXPECT_EQ(PrimRoot(c.p, c.a), c.g) << c.p << ", " << c.a;
+  for (const Case& c : cases) EXPECT_EQ(PrimRoot(c.p, c.a, NeverInterrupted()), c.g) << c.p << ", " << c.a;
 }
 
 // Every candidate of the range is prime to the Carmichael number
 // 56052361 = 211 * 421 * 631 and passes the Fermat test, but none has order
 // p - 1, since the exponent of its unit group, 1260, divides (p - 1)/13.
 TEST(PrimRoot, NoRootInTheRange) {
-  Session s;
-  EXPECT_EQ(s.Run([] { PrimRoot(56052361, 0); }), 0);
-  EXPECT_EQ(s.Transcript(), "The number 56052361 has no primitive root g for which 0 < g ≤ 200.\n");
+  EXPECT_EQ(StopMessage([] { PrimRoot(56052361, 0, NeverInterrupted()); }),
+            "The number 56052361 has no primitive root g for which 0 < g ≤ 200.\n");
 }
 
 TEST(PrimRoot, ModulusOutOfRange) {
@@ -40,14 +39,12 @@ TEST(PrimRoot, ModulusOutOfRange) {
     Whole p;
     const char* transcript;
   } cases[] = {
-      {1, "The procedure Canonic does not accept numbers ≤ 0\nsuch as  0.0E+0000.\n"},
-      {-6, "The procedure Canonic does not accept numbers ≤ 0\nsuch as -7.0E+0000.\n"},
+      {1, "The procedure Canonic does not accept numbers ≤ 0 \nsuch as  0.0E+0000.\n"},
+      {-6, "The procedure Canonic does not accept numbers ≤ 0 \nsuch as -7.0E+0000.\n"},
       {kTenTo18 + 1, "The modulus 1000000000000000001 must not exceed 1E18.\n"},
   };
   for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { PrimRoot(c.p, 0); }), 0);
-    EXPECT_EQ(s.Transcript(), c.transcript);
+    EXPECT_EQ(StopMessage([&] { PrimRoot(c.p, 0, NeverInterrupted()); }), c.transcript);
   }
 }
 
@@ -64,7 +61,7 @@ TEST(Phi, Values) {
       {999999999999999999, 441994921381739520},
       {2LL * 999999937, 999999936},
   };
-  for (const Case& c : cases) EXPECT_EQ(Phi(c.n), c.phi) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(Phi(c.n, NeverInterrupted()), c.phi) << c.n;
 }
 
 TEST(Phi, RefusesNumbersOutOfRange) {
@@ -77,9 +74,7 @@ TEST(Phi, RefusesNumbersOutOfRange) {
       {kTenTo18 + 1, "Cannot evaluate phi(n) because n = 1000000000000000001 is too large.\n"},
   };
   for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { Phi(c.n); }), 0);
-    EXPECT_EQ(s.Transcript(), c.transcript);
+    EXPECT_EQ(StopMessage([&] { Phi(c.n, NeverInterrupted()); }), c.transcript);
   }
 }
 

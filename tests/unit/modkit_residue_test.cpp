@@ -3,16 +3,17 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::StopMessage;
 
 TEST(Jacobi, Values) {
   struct Case {
@@ -46,9 +47,7 @@ TEST(Jacobi, RefusesAnEvenOrSmallQ) {
       {0, -1, "The Jacobi symbol (P/Q) is undefined when Q < 1.\nHere P = 0, and Q = -1.\n"},
   };
   for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { Jacobi(c.P, c.Q); }), 0);
-    EXPECT_EQ(s.Transcript(), c.transcript);
+    EXPECT_EQ(StopMessage([&] { Jacobi(c.P, c.Q); }), c.transcript);
   }
 }
 
@@ -85,10 +84,11 @@ TEST(SqrtModP, RootsModuloLargePrimes) {
   }
 }
 
+// The message SqrtModP stops with.
 std::string Transcript(Whole a, Whole p) {
-  Session s;
-  EXPECT_EQ(s.Run([&] { SqrtModP(a, p); }), 0) << a << " mod " << p;
-  return s.Transcript();
+  std::optional<std::string> message = StopMessage([&] { SqrtModP(a, p); });
+  EXPECT_TRUE(message) << a << " mod " << p << " returned";
+  return message.value_or("");
 }
 
 TEST(SqrtModP, Refusals) {

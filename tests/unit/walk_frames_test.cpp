@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modkit/power_walk.h"
-#include "modkit/product_walk.h"
+#include "walks/power_walk.h"
+#include "walks/product_walk.h"
 #include "support/session.h"
 
 namespace nt {

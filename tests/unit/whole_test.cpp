@@ -5,12 +5,13 @@
 #include <random>
 
 #include "modkit/modkit.h"
-#include "support/session.h"
+#include "support/stops.h"
 
 namespace nt {
 namespace {
 
-using testing::Session;
+using testing::FaultCode;
+using testing::StopMessage;
 
 TEST(NearestQuotient, RoundsToNearestWithTiesToEven) {
   struct Case {
@@ -25,21 +26,71 @@ TEST(NearestQuotient, RoundsToNearestWithTiesToEven) {
 }
 
 TEST(NearestQuotient, LeavingTheWholeRangeIsRunTimeError207) {
-  Session s;
-  EXPECT_EQ(s.Run([] { NearestQuotient(std::numeric_limits<Whole>::min(), Whole{-1}); }), 207);
-  EXPECT_EQ(s.Row(1), "Runtime error 207 at 0000:0000.");
+  EXPECT_EQ(FaultCode([] { NearestQuotient(std::numeric_limits<Whole>::min(), Whole{-1}); }), 207);
+  EXPECT_EQ(FaultCode([] { NearestResidue(std::numeric_limits<Whole>::min(), Whole{-1}); }), 207);
+  EXPECT_EQ(NearestQuotient(std::numeric_limits<Whole>::max(), Whole{-1}), -std::numeric_limits<Whole>::max());
 }
 
 TEST(NearestQuotient, ByZeroIsRunTimeError200) {
-  Session s;
-  EXPECT_EQ(s.Run([] { NearestQuotient(Whole{5}, Whole{0}); }), 200);
+  EXPECT_EQ(FaultCode([] { NearestQuotient(Whole{5}, Whole{0}); }), 200);
+  EXPECT_EQ(FaultCode([] { NearestQuotient(Wide{5}, Wide{0}); }), 200);
+}
+
+// The 64-bit quotient of Whole operands agrees with the exact 128-bit one
+// everywhere, ties and the ends of the range included.
+TEST(NearestQuotient, WholeOperandsAgreeWithTheExactQuotient) {
+  std::mt19937_64 rng(1812);
+  const Whole kMax = std::numeric_limits<Whole>::max();
+  const Whole kMin = std::numeric_limits<Whole>::min();
+  auto in = [&](Whole lo, Whole hi) { return std::uniform_int_distribution<Whole>(lo, hi)(rng); };
+  for (int i = 0; i < 400000; ++i) {
+    Whole y;
+    switch (i % 4) {
+      case 0: y = in(-10, 10); break;
+      case 1: y = in(-kTenTo9, kTenTo9); break;
+      default: y = in(kMin, kMax); break;
+    }
+    if (y == 0 || y == -1) continue;
+    Whole x = i % 3 == 0 ? in(kMin, kMax) : in(-kTenTo18, kTenTo18);
+    if (i % 5 == 0 && Abs(y) <= kTenTo12) x = y * in(-1000, 1000) + y / 2;  // a tie when y is even
+    const Wide exact = NearestQuotient(Wide(x), Wide(y));
+    ASSERT_EQ(NearestQuotient(x, y), exact) << x << " / " << y;
+    ASSERT_EQ(NearestResidue(x, y), Wide(x) - Wide(y) * exact) << x << " mod " << y;
+  }
+}
+
+TEST(NearestResidue, LiesWithinHalfTheModulusTiesToEven) {
+  struct Case {
+    Whole x, m, residue;
+  } cases[] = {
+      {7, 2, -1},  {5, 2, 1},   {-7, 2, 1},  {-5, 2, -1}, {3, 6, 3},   {9, 6, -3},
+      {-3, 6, -3}, {15, 6, 3},  {-15, 6, -3}, {0, 7, 0},  {12, 1, 0},  {-499999999, 999999999, -499999999},
+      {499999999, 999999999, 499999999}, {500000000, 999999999, -499999999},
+      {259999999740000001, 999999999, 259999999740000001 - 999999999 * 260000000LL},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NearestResidue(c.x, c.m), c.residue) << c.x << " mod " << c.m;
+    EXPECT_EQ(NearestQuotient(c.x, c.m), (c.x - c.residue) / c.m) << c.x << " / " << c.m;
+    EXPECT_EQ(NearestQuotient(c.x, -c.m), -((c.x - c.residue) / c.m)) << c.x << " / " << -c.m;
+  }
+}
+
+TEST(FloorSqrt, Values) {
+  struct Case {
+    Wide n, root;
+  } cases[] = {
+      {-5, 0}, {0, 0}, {1, 1}, {3, 1}, {4, 2}, {8, 2}, {9, 3},
+      {kTenTo18 - 1, kTenTo9 - 1}, {kTenTo18, kTenTo9}, {Wide(kTenTo18) * kTenTo18 - 1, Wide(kTenTo18) - 1},
+      {Wide(std::numeric_limits<Whole>::max()), 3037000499},
+      {(Wide(1) << 126) - 1, (Wide(1) << 63) - 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloorSqrt(c.n), c.root) << static_cast<long double>(c.n);
 }
 
 TEST(ToWhole, ChecksTheRange) {
   EXPECT_EQ(ToWhole(Wide(std::numeric_limits<Whole>::max())), std::numeric_limits<Whole>::max());
-  Session s;
-  EXPECT_EQ(s.Run([] { ToWhole(Wide(std::numeric_limits<Whole>::max()) + 1); }), 207);
-  EXPECT_EQ(s.Run([] { CheckedMul(kTenTo18, 10); }), 207);
+  EXPECT_EQ(FaultCode([] { ToWhole(Wide(std::numeric_limits<Whole>::max()) + 1); }), 207);
+  EXPECT_EQ(FaultCode([] { CheckedMul(kTenTo18, 10); }), 207);
 }
 
 TEST(ModReduce, Residues) {
@@ -62,12 +113,7 @@ TEST(ModReduce, RefusesABadModulusWithItsMessage) {
       {-7, "The modulus -7 must be positive."},
       {kTenTo18 + 1, "The modulus 1000000000000000001 must not exceed 1E18."},
   };
-  for (const Case& c : cases) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { ModReduce(3, c.m); }), 0);
-    EXPECT_EQ(s.Transcript(), std::string(c.line) + "\n");
-    EXPECT_EQ(WhereY(), 2) << "the message ends its line";
-  }
+  for (const Case& c : cases) EXPECT_EQ(StopMessage([&] { ModReduce(3, c.m); }), std::string(c.line) + "\n");
 }
 
 TEST(Mult, EdgeCases) {
@@ -93,15 +139,14 @@ TEST(Mult, EdgeCases) {
 
 TEST(Mult, RefusesAModulusAbove1E18) {
   for (Whole m : {kTenTo18 + 1, -(kTenTo18 + 1)}) {
-    Session s;
-    EXPECT_EQ(s.Run([&] { Mult(2, 3, m); }), 0);
-    EXPECT_EQ(s.Transcript(),
+    EXPECT_EQ(StopMessage([&] { Mult(2, 3, m); }),
               "Cannot multiply residue classes\n"
               "because the modulus 1000000000000000001 is too big.\n");
   }
-  Session s;
-  EXPECT_EQ(s.Run([] { Mult(2, 3, std::numeric_limits<Whole>::min()); }), 0);
-  EXPECT_EQ(s.Row(2), "because the modulus 9223372036854775808 is too big.");
+  EXPECT_EQ(StopMessage([] { Mult(2, 3, std::numeric_limits<Whole>::min()); }),
+            "Cannot multiply residue classes\n"
+            "because the modulus 9223372036854775808 is too big.\n");
+  EXPECT_EQ(FaultCode([] { Mult(2, 3, 0); }), 200);
 }
 
 // The exact residue in [0, |m|) by 128-bit arithmetic.

@@ -1,4 +1,4 @@
-#include "console/matrix_draw.h"
+#include "walks/matrix_draw.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "console/euclid_table.h"
+#include "walks/euclid_table.h"
 
 #include <algorithm>
 

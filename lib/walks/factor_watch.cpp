@@ -1,0 +1,50 @@
+#include "walks/factor_watch.h"
+
+#include "console/console.h"
+
+namespace nt {
+
+namespace {
+
+class Keyboard : public FactorWatch {
+ public:
+  bool StopRequested() override { return KeyPressed(); }
+
+  // The key that stopped the search is read, and the report written below a
+  // blank line:
+  //   Attempt to factor interrupted after testing all trial divisors ≤ d.
+  //   (a blank line)
+  //   No prime factors of n were found.
+  // or the primes found, exponents raised, and the further factor left.
+  void Report(const FactorInterruption& at) override {
+    ReadKey();
+    LineEnd();
+    LineEnd();
+    ClrEol();
+    WriteLn("Attempt to factor interrupted after testing all ", "trial divisors ≤ ", at.tested, ".");
+    ClrEol();
+    LineEnd();
+    ClrEol();
+    if (at.count == 0) {
+      WriteLn("No prime factors of ", at.n, " were found.");
+      return;
+    }
+    Write("Found the prime factors ");
+    for (int i = 1; i <= at.count; ++i) {
+      if (i > 1) Write(", ");
+      Write(at.primes[i]);
+      if (at.exponents[i] > 1) WriteRaised(at.exponents[i]);
+    }
+    WriteLn(".");
+    WriteLn("The further factor ", at.cofactor, " remains ", "to be factored.");
+  }
+};
+
+}  // namespace
+
+FactorWatch& KeyboardWatch() {
+  static Keyboard watch;
+  return watch;
+}
+
+}  // namespace nt
