@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace arith_table;
+using namespace nt::arith_table;
 
 constexpr std::int32_t kPrintFirst = 999999500;
 constexpr std::int32_t kLastPage = 999999981;

@@ -13,10 +13,10 @@
 
 namespace {
 
-using binomial::StoredRow;
+using nt::binomial_table::StoredRow;
 
 constexpr int kModulus = 997;
-constexpr int kFrom = binomial::kLastFirstRow - binomial::kMove;  // N = 9960
+constexpr int kFrom = nt::binomial_table::kLastFirstRow - nt::binomial_table::kMove;  // N = 9960
 
 // The stored row at N = 9960, made once.
 const StoredRow& RowNearBottom() {
@@ -35,20 +35,20 @@ void BM_Down20(benchmark::State& state) {
   StoredRow row;
   for (auto _ : state) {
     row = RowNearBottom();
-    for (int i = 0; i < binomial::kMove; ++i) row.Down();
+    for (int i = 0; i < nt::binomial_table::kMove; ++i) row.Down();
     benchmark::DoNotOptimize(row.r.data());
   }
-  if (row.n != binomial::kLastFirstRow) state.SkipWithError("wrong row");
+  if (row.n != nt::binomial_table::kLastFirstRow) state.SkipWithError("wrong row");
 }
 
 // Up: N = 9980 -> 9960, checked against the row it came from.
 void BM_Up20(benchmark::State& state) {
   StoredRow bottom = RowNearBottom();
-  for (int i = 0; i < binomial::kMove; ++i) bottom.Down();
+  for (int i = 0; i < nt::binomial_table::kMove; ++i) bottom.Down();
   StoredRow row;
   for (auto _ : state) {
     row = bottom;
-    for (int i = 0; i < binomial::kMove; ++i) row.Up();
+    for (int i = 0; i < nt::binomial_table::kMove; ++i) row.Up();
     benchmark::DoNotOptimize(row.r.data());
   }
   for (int k = 0; k <= kFrom; ++k)
@@ -62,7 +62,7 @@ void BM_Up20(benchmark::State& state) {
 struct WholeRow {
   int m = kModulus;
   int n = 0;
-  std::array<std::int16_t, binomial::kLastRow + 1> r{};
+  std::array<std::int16_t, nt::binomial_table::kLastRow + 1> r{};
 
   void Down() {
     int prev = r[0];
@@ -99,18 +99,18 @@ void BM_Down20WholeRow(benchmark::State& state) {
   WholeRow row;
   for (auto _ : state) {
     row = WholeRowNearBottom();
-    for (int i = 0; i < binomial::kMove; ++i) row.Down();
+    for (int i = 0; i < nt::binomial_table::kMove; ++i) row.Down();
     benchmark::DoNotOptimize(row.r.data());
   }
 }
 
 void BM_Up20WholeRow(benchmark::State& state) {
   WholeRow bottom = WholeRowNearBottom();
-  for (int i = 0; i < binomial::kMove; ++i) bottom.Down();
+  for (int i = 0; i < nt::binomial_table::kMove; ++i) bottom.Down();
   WholeRow row;
   for (auto _ : state) {
     row = bottom;
-    for (int i = 0; i < binomial::kMove; ++i) row.Up();
+    for (int i = 0; i < nt::binomial_table::kMove; ++i) row.Up();
     benchmark::DoNotOptimize(row.r.data());
   }
 }
@@ -119,7 +119,7 @@ void BM_Up20WholeRow(benchmark::State& state) {
 void BM_Window(benchmark::State& state) {
   const StoredRow& row = RowNearBottom();
   for (auto _ : state) {
-    binomial::Window w = binomial::MakeWindow(row, 4980);
+    nt::binomial_table::Window w = nt::binomial_table::MakeWindow(row, 4980);
     benchmark::DoNotOptimize(w);
   }
 }

@@ -43,7 +43,7 @@ void BM_BareWheelModulo(benchmark::State& state) {
     benchmark::DoNotOptimize(m);
     for (Whole d : {2, 3, 5})
       while (m % d == 0) m /= d;
-    const Whole limit = static_cast<Whole>(nt::certify::FloorSqrt(m));
+    const Whole limit = static_cast<Whole>(nt::FloorSqrt(m));
     Whole d = 1;
     do {
       for (int step : kWheel) {

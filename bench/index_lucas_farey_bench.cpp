@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "farey-table/farey.h"
-#include "lucas-table/page.h"
-#include "root-index-table/arrays.h"
+#include "lucas-table/lucas_page.h"
+#include "root-index-table/powers_and_indices.h"
 #include "modkit/modkit.h"
 #include "program_run.h"
 
@@ -25,11 +25,11 @@ using nt::Whole;
 // --- root-index-table -------------------------------------------------------
 
 void BM_RootIndexArrays9973(benchmark::State& state) {
-  static root_index::Arrays arrays;
+  static nt::root_index_table::Arrays arrays;
   const Whole p = 9973;
   const Whole g0 = nt::PrimRoot(p, 1, nt::NeverInterrupted());
   for (auto _ : state) {
-    root_index::FillArrays(arrays, p, g0);
+    nt::root_index_table::FillArrays(arrays, p, g0);
     benchmark::DoNotOptimize(arrays);
   }
   if (arrays.index[static_cast<std::size_t>(g0)] != 1) state.SkipWithError("wrong arrays");
@@ -39,9 +39,9 @@ BENCHMARK(BM_RootIndexArrays9973)->Unit(benchmark::kMicrosecond);
 // --- lucas-table --------------------------------------------------------------
 
 void BM_LucasPageAfterJump(benchmark::State& state) {
-  lucas_table::Page page;
+  nt::lucas_table::Page page;
   for (auto _ : state) {
-    lucas_table::StartPage(page, false, 99990, 1, 1, 1000);  // Fibonacci modulo 1000 from n = 999900
+    nt::lucas_table::StartPage(page, false, 99990, 1, 1, 1000);  // Fibonacci modulo 1000 from n = 999900
     benchmark::DoNotOptimize(page);
   }
   // F(999900) = F(999900 mod 1500) = F(900) (mod 1000)
@@ -50,19 +50,19 @@ void BM_LucasPageAfterJump(benchmark::State& state) {
 BENCHMARK(BM_LucasPageAfterJump)->Unit(benchmark::kMicrosecond);
 
 void BM_LucasPageAfterJumpLargeModulus(benchmark::State& state) {
-  lucas_table::Page page;
+  nt::lucas_table::Page page;
   for (auto _ : state) {
-    lucas_table::StartPage(page, true, 99990, 999998, 999997, 999983);
+    nt::lucas_table::StartPage(page, true, 99990, 999998, 999997, 999983);
     benchmark::DoNotOptimize(page);
   }
 }
 BENCHMARK(BM_LucasPageAfterJumpLargeModulus)->Unit(benchmark::kMicrosecond);
 
 void BM_LucasNextPage(benchmark::State& state) {
-  lucas_table::Page page;
-  lucas_table::StartPage(page, false, 99990, 1, 1, 1000);
+  nt::lucas_table::Page page;
+  nt::lucas_table::StartPage(page, false, 99990, 1, 1, 1000);
   for (auto _ : state) {
-    lucas_table::NextPage(page, 1, 1, 1000);
+    nt::lucas_table::NextPage(page, 1, 1, 1000);
     benchmark::DoNotOptimize(page);
   }
 }
@@ -70,20 +70,20 @@ BENCHMARK(BM_LucasNextPage)->Unit(benchmark::kMicrosecond);
 
 // --- farey-table ----------------------------------------------------------------
 
-constexpr farey::Int kOrder = 999999999;
+constexpr nt::farey_table::Int kOrder = 999999999;
 
 // The texts of the values too: a page is the fractions and what is written.
-std::size_t ValueTexts(const farey::Page& page) {
+std::size_t ValueTexts(const nt::farey_table::Page& page) {
   std::size_t length = 0;
-  for (int s = page.lo; s <= page.hi; ++s) length += farey::ValueText(page.slot[s]).size();
+  for (int s = page.lo; s <= page.hi; ++s) length += nt::farey_table::ValueText(page.slot[s]).size();
   return length;
 }
 
 void BM_FareyPageFromFraction(benchmark::State& state) {
-  farey::Page page;
+  nt::farey_table::Page page;
   for (auto _ : state) {
-    page.slot[10] = farey::Approximate(farey::Centre::OfFraction(433494437, 701408733), kOrder);
-    farey::FillPage(page, 10, kOrder);
+    page.slot[10] = nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
+    nt::farey_table::FillPage(page, 10, kOrder);
     benchmark::DoNotOptimize(ValueTexts(page));
   }
   if (page.hi - page.lo != 19) state.SkipWithError("wrong page");
@@ -91,27 +91,27 @@ void BM_FareyPageFromFraction(benchmark::State& state) {
 BENCHMARK(BM_FareyPageFromFraction)->Unit(benchmark::kMicrosecond);
 
 void BM_FareyPageFromDecimal(benchmark::State& state) {
-  farey::Page page;
+  nt::farey_table::Page page;
   const std::string x = "0.6180339887498948482045868343656";
   for (auto _ : state) {
-    const farey::Centre centre = *farey::Centre::OfDecimal(x);
-    const farey::Fraction z = farey::Approximate(centre, kOrder);
+    const nt::farey_table::Centre centre = *nt::farey_table::Centre::OfDecimal(x);
+    const nt::farey_table::Fraction z = nt::farey_table::Approximate(centre, kOrder);
     const int c = centre.AtMost(z.num, z.den) ? 11 : 10;
     page.slot[c] = z;
-    farey::FillPage(page, c, kOrder);
+    nt::farey_table::FillPage(page, c, kOrder);
     benchmark::DoNotOptimize(ValueTexts(page));
   }
-  if (page.slot[11] != farey::Fraction{433494437, 701408733}) state.SkipWithError("wrong centre");
+  if (page.slot[11] != nt::farey_table::Fraction{433494437, 701408733}) state.SkipWithError("wrong centre");
 }
 BENCHMARK(BM_FareyPageFromDecimal)->Unit(benchmark::kMicrosecond);
 
 // The same page with an extended Euclid for every neighbour, as a reference.
 void BM_FareyPageEuclidEach(benchmark::State& state) {
-  farey::Page page;
+  nt::farey_table::Page page;
   for (auto _ : state) {
-    page.slot[10] = farey::Approximate(farey::Centre::OfFraction(433494437, 701408733), kOrder);
-    for (int s = 9; s >= 1; --s) page.slot[s] = farey::Predecessor(page.slot[s + 1], kOrder);
-    for (int s = 11; s <= 20; ++s) page.slot[s] = farey::Successor(page.slot[s - 1], kOrder);
+    page.slot[10] = nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
+    for (int s = 9; s >= 1; --s) page.slot[s] = nt::farey_table::Predecessor(page.slot[s + 1], kOrder);
+    for (int s = 11; s <= 20; ++s) page.slot[s] = nt::farey_table::Successor(page.slot[s - 1], kOrder);
     page.lo = 1;
     page.hi = 20;
     benchmark::DoNotOptimize(ValueTexts(page));

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "jacobi-table/rows.h"
+#include "jacobi-table/symbol_rows.h"
 
 namespace {
 
 using nt::Whole;
-using namespace jacobi_table;
+using namespace nt::jacobi_table;
 
 constexpr Whole kQ = 999999999999999989;
 constexpr Whole kAnchor = 987654321098765400;  // P near 10^18 too

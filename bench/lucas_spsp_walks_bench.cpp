@@ -62,9 +62,9 @@ void BM_WalkU(benchmark::State& state) {
   Whole n = kN;
   for (auto _ : state) {
     benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(nt::lucas::WalkU(n, kA, kB, kM));
+    benchmark::DoNotOptimize(nt::lucas_doubling::WalkU(n, kA, kB, kM));
   }
-  if (nt::lucas::WalkU(kN, kA, kB, kM) != nt::LucasU(kN, kA, kB, kM)) state.SkipWithError("U differs from LucasU");
+  if (nt::lucas_doubling::WalkU(kN, kA, kB, kM) != nt::LucasU(kN, kA, kB, kM)) state.SkipWithError("U differs from LucasU");
 }
 
 void BM_LibraryLucasU(benchmark::State& state) {
@@ -79,9 +79,9 @@ void BM_WalkV(benchmark::State& state) {
   Whole n = kN;
   for (auto _ : state) {
     benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(nt::lucas::WalkV(n, kA, kB, kM));
+    benchmark::DoNotOptimize(nt::lucas_doubling::WalkV(n, kA, kB, kM));
   }
-  if (nt::lucas::WalkV(kN, kA, kB, kM) != nt::LucasV(kN, kA, kB, kM)) state.SkipWithError("V differs from LucasV");
+  if (nt::lucas_doubling::WalkV(kN, kA, kB, kM) != nt::LucasV(kN, kA, kB, kM)) state.SkipWithError("V differs from LucasV");
 }
 
 void BM_LibraryLucasV(benchmark::State& state) {
@@ -97,7 +97,7 @@ void BM_StrongWalk(benchmark::State& state) {
   Whole a = 2;
   for (auto _ : state) {
     benchmark::DoNotOptimize(a);
-    benchmark::DoNotOptimize(nt::spsp::StrongTest(a, m));
+    benchmark::DoNotOptimize(nt::spsp_walk::StrongTest(a, m));
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "diophantine-system/solve.h"
+#include "diophantine-system/diagonalise.h"
 #include "modkit/detmod.h"
 #include "program_run.h"
 
@@ -19,11 +19,11 @@ using nt::Whole;
 // Solvable 10 x 10 systems with entries up to top in magnitude that the
 // diagonalisation carries through without passing 10^18 (with top = 3 nearly all
 // of them, with top = 9 about one in twenty; with 2-digit entries hardly any).
-std::vector<nt::dio::System> Systems(Whole top) {
+std::vector<nt::diophantine_system::System> Systems(Whole top) {
   std::mt19937_64 rng(1234);
-  std::vector<nt::dio::System> out;
+  std::vector<nt::diophantine_system::System> out;
   while (out.size() < 16) {
-    nt::dio::System s;
+    nt::diophantine_system::System s;
     s.m = s.n = 10;
     Whole x[10];
     for (Whole& v : x) v = static_cast<Whole>(rng() % 41) - 20;
@@ -34,23 +34,23 @@ std::vector<nt::dio::System> Systems(Whole top) {
         s.b[i] += s.a[i][j] * x[j];
       }
     }
-    nt::dio::System t = s;
-    nt::dio::Start(t);
-    nt::dio::Quiet quiet;
-    if (nt::dio::Diagonalise(t, quiet)) out.push_back(s);
+    nt::diophantine_system::System t = s;
+    nt::diophantine_system::Start(t);
+    nt::diophantine_system::Quiet quiet;
+    if (nt::diophantine_system::Diagonalise(t, quiet)) out.push_back(s);
   }
   return out;
 }
 
 void BM_DiophantineSolve10x10(benchmark::State& state) {
-  const std::vector<nt::dio::System> systems = Systems(state.range(0));
+  const std::vector<nt::diophantine_system::System> systems = Systems(state.range(0));
   std::size_t k = 0;
   for (auto _ : state) {
-    nt::dio::System s = systems[k++ % systems.size()];
-    nt::dio::Start(s);
-    nt::dio::Quiet quiet;
-    bool done = nt::dio::Diagonalise(s, quiet);
-    nt::dio::Outcome o = nt::dio::Solve(s);
+    nt::diophantine_system::System s = systems[k++ % systems.size()];
+    nt::diophantine_system::Start(s);
+    nt::diophantine_system::Quiet quiet;
+    bool done = nt::diophantine_system::Diagonalise(s, quiet);
+    nt::diophantine_system::Outcome o = nt::diophantine_system::Solve(s);
     benchmark::DoNotOptimize(done);
     benchmark::DoNotOptimize(o);
   }

@@ -24,7 +24,7 @@ constexpr std::int32_t kDiscriminants[] = {-1000000000, 1000000000};
 void BM_ListForms(benchmark::State& state) {
   const std::int32_t d = kDiscriminants[state.range(0)];
   for (auto _ : state) {
-    discscan::FormList list = discscan::ListForms(d);
+    nt::discscan::FormList list = nt::discscan::ListForms(d);
     benchmark::DoNotOptimize(list.forms.data());
   }
   state.SetLabel("d = " + std::to_string(d));
@@ -33,7 +33,7 @@ void BM_ListForms(benchmark::State& state) {
 void BM_ListFormsByTrial(benchmark::State& state) {
   const std::int32_t d = kDiscriminants[state.range(0)];
   for (auto _ : state) {
-    discscan::FormList list = discscan::ListFormsByTrial(d);
+    nt::discscan::FormList list = nt::discscan::ListFormsByTrial(d);
     benchmark::DoNotOptimize(list.forms.data());
   }
   state.SetLabel("d = " + std::to_string(d));

@@ -1,5 +1,6 @@
 #include "console/entry.h"
 
+#include <cctype>
 #include <functional>
 
 #include "console/backend/backend.h"
@@ -207,6 +208,21 @@ Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi) {
   std::optional<Whole> value = ParamWhole(text, lo, hi);
   if (!value) Halt(0);
   return *value;
+}
+
+char ReadChoice(std::string_view choices, std::optional<char> at_end) {
+  for (;;) {
+    const int key = at_end ? ReadKeyOr(-1) : ReadKey();
+    if (key < 0) return *at_end;
+    if (key == 0) {  // an extended key: its scan code is no choice
+      ReadKeyOr(-1);
+      continue;
+    }
+    for (char choice : choices)
+      if (key == choice || (std::isalpha(static_cast<unsigned char>(choice)) &&
+                            std::toupper(key) == std::toupper(static_cast<unsigned char>(choice))))
+        return choice;
+  }
 }
 
 namespace {

@@ -68,6 +68,12 @@ std::int16_t GetInteger(int column, int row, std::string_view prompt, std::strin
 // the program at once, silently, with exit code 0.
 Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi);
 
+// Waits for one of the keys listed in choices (a letter in either case) and
+// returns it as listed. Every other key is ignored without echo, an extended key
+// with both its codes. At the end of the input: at_end when one is given (the
+// choice that ends the program), otherwise run-time error 100.
+char ReadChoice(std::string_view choices, std::optional<char> at_end = std::nullopt);
+
 // A one-line pause on row 25 that leaves the rest of the screen as it was. At the
 // end of the input it returns as if a key had been pressed.
 void PressAnyKey();

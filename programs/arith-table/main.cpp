@@ -14,7 +14,7 @@
 #include "sieve.h"
 
 using namespace nt;
-using namespace arith_table;
+using namespace nt::arith_table;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace arith_table {
+namespace nt::arith_table {
 
 inline constexpr std::int32_t kHighestN = 1000000000;
 inline constexpr int kPrimeCount = 3402;      // 2 and the odd primes up to 31627
@@ -122,4 +122,4 @@ inline void SieveWindow(const PrimeList& primes, std::int32_t a, int count, Valu
   }
 }
 
-}  // namespace arith_table
+}  // namespace nt::arith_table

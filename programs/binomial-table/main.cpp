@@ -12,7 +12,7 @@
 #include "triangle.h"
 
 using namespace nt;
-using namespace binomial;
+using namespace nt::binomial_table;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace binomial {
+namespace nt::binomial_table {
 
 inline constexpr int kLowestModulus = 1;
 inline constexpr int kHighestModulus = 999;
@@ -139,4 +139,4 @@ inline Window MakeWindow(const StoredRow& row, int k0) {
   return out;
 }
 
-}  // namespace binomial
+}  // namespace nt::binomial_table

@@ -23,15 +23,6 @@
 
 namespace nt::certify {
 
-// The largest integer s with s^2 <= n, for 0 <= n < 2^126.
-inline Wide FloorSqrt(Wide n) {
-  if (n <= 0) return 0;
-  Wide s = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
-  while (s * s > n) --s;
-  while ((s + 1) * (s + 1) <= n) ++s;
-  return s;
-}
-
 // The bound of the divisor search: the integer nearest to sqrt(p) + 1/2 (ties
 // to even), raised while its square is below p. That is the ceiling of sqrt(p),
 // except for an odd square n^2, where it is n + 1.
@@ -164,16 +155,7 @@ inline void InterruptionDialog(Proof& s) {
   WriteLn("     C  --  Continue");
   WriteLn("     S  --  Supply a prime divisor of ", s.R);
   WriteLn("     Q  --  Quit");
-  int key;
-  for (;;) {
-    key = ReadKeyOr('Q');
-    if (key == 0) {
-      ReadKeyOr('Q');
-      continue;
-    }
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    if (key == 'C' || key == 'S' || key == 'Q') break;
-  }
+  const char key = ReadChoice("CSQ", 'Q');
   if (key == 'Q') Halt(0);
   ClearRowsAbove(10);
   if (key == 'S') SupplyFactor(s);

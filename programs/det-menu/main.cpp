@@ -60,16 +60,7 @@ char Choose() {
   WriteChoice(13, "E    E", "xit");
   WriteChoice(14, "F    F", "orm altered matrix");
   GotoXY(20, 16);
-  for (;;) {
-    const int key = ReadKeyOr(-1);
-    if (key < 0) return 'E';
-    if (key == 0) {  // an extended key: its scan code is no choice
-      ReadKeyOr(-1);
-      continue;
-    }
-    const int upper = std::toupper(key);
-    if (upper >= 'A' && upper <= 'F') return static_cast<char>(upper);
-  }
+  return ReadChoice("ABCDEF", 'E');
 }
 
 void AssignDimension(Menu& s) {
@@ -176,17 +167,9 @@ void Determine(Menu& s) {
 
 // A digit 1 to 9 typed (other keys are ignored), written; its value.
 int ReadDigit() {
-  for (;;) {
-    const int key = ReadKey();
-    if (key == 0) {
-      ReadKey();
-      continue;
-    }
-    if (key >= '1' && key <= '9') {
-      Write(std::string(1, static_cast<char>(key)));
-      return key - '0';
-    }
-  }
+  const char digit = ReadChoice("123456789");
+  Write(std::string(1, digit));
+  return digit - '0';
 }
 
 void AlterElement(Menu& s) {

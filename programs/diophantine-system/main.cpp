@@ -9,10 +9,10 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
-#include "solve.h"
+#include "diagonalise.h"
 
 using namespace nt;
-using namespace nt::dio;
+using namespace nt::diophantine_system;
 
 namespace {
 
@@ -135,17 +135,9 @@ struct Shower {
 // Whether to show the calculation: Y or N in either case; other keys are ignored.
 bool AskShow() {
   Write("Display calculation as it is performed? (y or n)");
-  int key;
-  for (;;) {
-    key = ReadKey();
-    if (key == 0) {  // an extended key: its scan code is no answer
-      ReadKey();
-      continue;
-    }
-    if (key == 'Y' || key == 'y' || key == 'N' || key == 'n') break;
-  }
+  const char answer = ReadChoice("YN");
   DelLine();
-  return key == 'Y' || key == 'y';
+  return answer == 'Y';
 }
 
 // The answer lines; a line too long for the screen is broken between its terms.

@@ -25,7 +25,9 @@
 #include <numeric>
 #include <vector>
 
-namespace discscan {
+#include "whole/whole.h"
+
+namespace nt::discscan {
 
 struct Form {
   std::int32_t a = 0, b = 0, c = 0, content = 0;
@@ -38,16 +40,6 @@ struct FormList {
   bool operator==(const FormList&) const = default;
 };
 
-// The largest x with x² ≤ n (n ≥ 0).
-inline std::int64_t FloorSqrt(std::int64_t n) {
-  std::int64_t x = 0;
-  for (std::int64_t bit = std::int64_t{1} << 31; bit > 0; bit >>= 1) {
-    const std::int64_t y = x + bit;
-    if (y <= 3037000499 && y * y <= n) x = y;
-  }
-  return x;
-}
-
 // The discriminants of forms that are not products of two linear factors: d ≠ 0,
 // d ≡ 0 or 1 (mod 4), and d not a square.
 inline bool IsFormDiscriminant(std::int64_t d) {
@@ -55,7 +47,7 @@ inline bool IsFormDiscriminant(std::int64_t d) {
   const std::int64_t r = ((d % 4) + 4) % 4;
   if (r == 2 || r == 3) return false;
   if (d > 0) {
-    const std::int64_t s = FloorSqrt(d);
+    const std::int64_t s = static_cast<std::int64_t>(FloorSqrt(d));
     if (s * s == d) return false;
   }
   return true;
@@ -84,7 +76,7 @@ inline void BRange(std::int32_t d, std::int32_t a, std::int32_t& lo, std::int32_
     const std::int64_t t = 4 * aa + d;
     lo = 0;
     if (t > 0) {
-      std::int64_t s = FloorSqrt(t);
+      std::int64_t s = static_cast<std::int64_t>(FloorSqrt(t));
       if (s * s < t) ++s;
       lo = static_cast<std::int32_t>(s);
     }
@@ -302,4 +294,4 @@ inline FormList ListForms(std::int32_t d) {
   return list;
 }
 
-}  // namespace discscan
+}  // namespace nt::discscan

@@ -26,7 +26,7 @@ constexpr int kPageForms = 40;               // twenty lines of two forms
 constexpr int kPrintLines = 600;             // the print-out stops after 600 lines (1200 forms)
 
 std::int32_t d = 0;
-discscan::FormList list;
+nt::discscan::FormList list;
 int first = 1;  // the number of the first form on the page, from 1
 
 int FormCount() { return static_cast<int>(list.forms.size()); }
@@ -50,7 +50,7 @@ std::int32_t GetDiscriminant(int column, int row, std::string_view prompt, std::
   std::int32_t value = 0;
   for (;;) {
     const std::optional<std::int32_t> typed = ReadLongInt();
-    if (typed && *typed >= lo && *typed <= hi && discscan::IsFormDiscriminant(*typed)) {
+    if (typed && *typed >= lo && *typed <= hi && nt::discscan::IsFormDiscriminant(*typed)) {
       value = *typed;
       break;
     }
@@ -64,7 +64,7 @@ std::int32_t GetDiscriminant(int column, int row, std::string_view prompt, std::
 }
 
 void ListTheForms() {
-  list = discscan::ListForms(d);
+  list = nt::discscan::ListForms(d);
   first = 1;
 }
 
@@ -106,15 +106,15 @@ std::string HeadingLine() {
   return line;
 }
 
-std::string LeftForm(const discscan::Form& f) {
+std::string LeftForm(const nt::discscan::Form& f) {
   return WholeText(f.a, 5) + WholeText(f.b, 10) + WholeText(f.c, 11) + WholeText(f.content, 7);
 }
 
-std::string RightForm(const discscan::Form& f) {
+std::string RightForm(const nt::discscan::Form& f) {
   return WholeText(f.a, 12) + WholeText(f.b, 10) + WholeText(f.c, 11) + WholeText(f.content, 7);
 }
 
-const discscan::Form& FormNumber(int number) { return list.forms[static_cast<std::size_t>(number - 1)]; }
+const nt::discscan::Form& FormNumber(int number) { return list.forms[static_cast<std::size_t>(number - 1)]; }
 
 bool CanPageUp() { return first > 1; }
 bool CanPageDown() { return first + kPageForms - 1 < FormCount(); }

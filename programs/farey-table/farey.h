@@ -15,7 +15,7 @@
 
 #include "console/numtext.h"
 
-namespace farey {
+namespace nt::farey_table {
 
 using Int = std::int64_t;
 
@@ -283,4 +283,4 @@ inline std::string ValueText(Fraction f) {
   return text;
 }
 
-}  // namespace farey
+}  // namespace nt::farey_table

@@ -18,9 +18,9 @@
 #include "farey.h"
 
 using namespace nt;
-using farey::Centre;
-using farey::Fraction;
-using farey::Int;
+using nt::farey_table::Centre;
+using nt::farey_table::Fraction;
+using nt::farey_table::Int;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int kNumeratorEnd = 27;       // numerators end in this column, "/" fo
 constexpr int kBoxRight = 63;
 
 Int order = 1;  // Q
-farey::Page page;
+nt::farey_table::Page page;
 int centre_slot = 1;
 std::optional<Centre> decimal_centre;   // x typed in decimal
 std::optional<Centre> fraction_centre;  // x = a/q
@@ -54,7 +54,7 @@ std::string ReadToken() {
   }
 }
 
-bool ValidOrder(std::optional<std::int32_t> q) { return q && *q > 0 && *q < farey::kOrderLimit; }
+bool ValidOrder(std::optional<std::int32_t> q) { return q && *q > 0 && *q < nt::farey_table::kOrderLimit; }
 
 // Reads at the cursor, just after a prompt, until accept takes what was typed.
 // A refused entry is erased and asked again in the same place.
@@ -105,7 +105,7 @@ void DrawPage() {
     GotoXY(kNumeratorEnd + 1 - DigitCount(f.num), row);
     Write(f.num, "/", f.den);
     GotoXY(OrderDigits() + 33, row);
-    Write(farey::ValueText(f));
+    Write(nt::farey_table::ValueText(f));
     GotoXY(kBoxRight, row);
     Write("║");
     LineEnd();
@@ -132,9 +132,9 @@ void PrintSequence() {
   Fraction f{0, 1};
   for (;;) {
     PrintLn(std::string(17 + 10 - DigitCount(f.num), ' '), f.num, "/", f.den,
-            std::string(static_cast<std::size_t>(digits + 4 - DigitCount(f.den)), ' '), farey::ValueText(f));
-    if (farey::IsOne(f)) break;
-    const Fraction next = farey::IsZero(f) ? farey::Successor(f, order) : farey::After(before, f, order);
+            std::string(static_cast<std::size_t>(digits + 4 - DigitCount(f.den)), ' '), nt::farey_table::ValueText(f));
+    if (nt::farey_table::IsOne(f)) break;
+    const Fraction next = nt::farey_table::IsZero(f) ? nt::farey_table::Successor(f, order) : nt::farey_table::After(before, f, order);
     before = f;
     f = next;
   }
@@ -151,31 +151,31 @@ void Act(TableKey key) {
     page.lo = 1;
   }
   if (IsLetter(key, 'D')) {
-    const Fraction z = farey::Approximate(*decimal_centre, order);
+    const Fraction z = nt::farey_table::Approximate(*decimal_centre, order);
     centre_slot = decimal_centre->AtMost(z.num, z.den) ? 11 : 10;
     page.slot[centre_slot] = z;
   }
   if (IsLetter(key, 'R')) {
     centre_slot = 10;
-    page.slot[centre_slot] = farey::Approximate(*fraction_centre, order);
+    page.slot[centre_slot] = nt::farey_table::Approximate(*fraction_centre, order);
   }
   if (IsLetter(key, 'Q') && order >= kWholeSequenceBelow) {
     centre_slot = (page.lo + page.hi) / 2;
-    page.slot[centre_slot] = farey::Approximate(Centre::OfFraction(page.slot[centre_slot]), order);
+    page.slot[centre_slot] = nt::farey_table::Approximate(Centre::OfFraction(page.slot[centre_slot]), order);
   }
   // Consecutive pages share one fraction: PgUp makes the first fraction the last
   // row, PgDn makes the last fraction the first row. From a page that starts at
   // 0/1 PgUp leaves the page of 0/1 alone; from one that ends at 1/1 PgDn leaves
   // that of 1/1 alone.
   if (IsScan(key, kScanPgUp)) {
-    page.slot[farey::kSlots] = page.slot[page.lo];
-    centre_slot = farey::kSlots;
+    page.slot[nt::farey_table::kSlots] = page.slot[page.lo];
+    centre_slot = nt::farey_table::kSlots;
   }
   if (IsScan(key, kScanPgDn)) {
     page.slot[1] = page.slot[page.hi];
     centre_slot = 1;
   }
-  farey::FillPage(page, centre_slot, order);
+  nt::farey_table::FillPage(page, centre_slot, order);
 }
 
 // What a command asks right after its key, on rows 24 and 25.
@@ -233,17 +233,7 @@ void Main(int, char**) {
     WriteLn("Initial table will be centered at x, ");
     WriteLn("which may be entered in decimal or rational form.");
     WriteLn("Type \"d\" for decimal, \"r\" for rational   ");
-    for (;;) {
-      const int key = ReadKey();
-      if (key == 0) {  // an extended key: its scan code is no letter
-        ReadKey();
-        continue;
-      }
-      if (key == 'D' || key == 'd' || key == 'R' || key == 'r') {
-        first = TableKey{key == 'D' || key == 'd' ? 'D' : 'R', false};
-        break;
-      }
-    }
+    first = TableKey{ReadChoice("DR"), false};
     if (first.code == 'D') {
       Write("Enter decimal value of x, x = ");
       decimal_centre = ReadDecimalCentre();

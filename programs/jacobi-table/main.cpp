@@ -8,10 +8,10 @@
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
-#include "rows.h"
+#include "symbol_rows.h"
 
 using namespace nt;
-using namespace jacobi_table;
+using namespace nt::jacobi_table;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "modkit/modkit.h"
 
-namespace nt::lucas {
+namespace nt::lucas_doubling {
 
 // U(k-1) and U(k).
 struct UState {
@@ -99,4 +99,4 @@ inline Whole WalkV(Whole n, Whole a, Whole b, Whole m) {
   return s.at;
 }
 
-}  // namespace nt::lucas
+}  // namespace nt::lucas_doubling

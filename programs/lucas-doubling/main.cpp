@@ -12,7 +12,7 @@
 #include "modkit/modkit.h"
 
 using namespace nt;
-using nt::lucas::Binary;
+using nt::lucas_doubling::Binary;
 
 namespace {
 
@@ -89,7 +89,7 @@ int FormulaLine(const std::string& head, const std::string& body, const std::str
 // ---------------------------------------------------------------------------
 // The U-walk.
 
-void ShowDoubleU(const Walk& w, Whole k, const lucas::UState& s) {
+void ShowDoubleU(const Walk& w, Whole k, const lucas_doubling::UState& s) {
   const std::string& L = w.letter;
   WriteLn("We now double the index:");
   std::string body = " = " + Term(L, k) + "²";
@@ -105,7 +105,7 @@ void ShowDoubleU(const Walk& w, Whole k, const lucas::UState& s) {
   ContinueAt(column, " ≡ ", s.at, " (mod ", w.m, ").");
 }
 
-void ShowSidestepU(const Walk& w, Whole k, Whole before, const lucas::UState& s) {
+void ShowSidestepU(const Walk& w, Whole k, Whole before, const lucas_doubling::UState& s) {
   const std::string& L = w.letter;
   WriteLn("We now increase the index by 1 (\"sidestep\"):");
   WriteLn("   ", Term(L, k), " ≡ ", before, " (mod ", w.m, "),");
@@ -128,15 +128,15 @@ void WalkU(const Walk& w) {
   WriteLn("   ", L, "(1) = 1.");
   PressAnyKey();
 
-  const int t = lucas::TrailingZeros(w.n);
+  const int t = lucas_doubling::TrailingZeros(w.n);
   const Whole o = w.n >> t;
   int top = 62;
   while (((o >> top) & 1) == 0) --top;
 
-  lucas::UState s{0, 1};
+  lucas_doubling::UState s{0, 1};
   Whole k = 1;
   auto double_index = [&] {
-    s = lucas::DoubleU(s, w.a, w.b, w.m);
+    s = lucas_doubling::DoubleU(s, w.a, w.b, w.m);
     ShowDoubleU(w, k, s);
     PressAnyKey();
     k = 2 * k;
@@ -145,7 +145,7 @@ void WalkU(const Walk& w) {
     double_index();
     if ((o >> i) & 1) {
       const Whole before = s.at;
-      s = lucas::SidestepU(s, w.a, w.b, w.m);
+      s = lucas_doubling::SidestepU(s, w.a, w.b, w.m);
       ShowSidestepU(w, k, before, s);
       k = k + 1;
       PressAnyKey();
@@ -198,16 +198,16 @@ void WalkV(const Walk& w) {
   WriteLn("   ", L, "(1) = ", w.a, ".");
   PressAnyKey();
 
-  const int t = lucas::TrailingZeros(w.n);
+  const int t = lucas_doubling::TrailingZeros(w.n);
   const Whole o = w.n >> t;
   int top = 62;
   while (((o >> top) & 1) == 0) --top;
 
-  lucas::VState s{2, w.a, 1};
+  lucas_doubling::VState s{2, w.a, 1};
   Whole k = 0;
   for (int i = top; i >= 0; --i) {
     if ((o >> i) & 1) {
-      s = lucas::DoubleWithSidestepV(s, w.a, w.b, w.m);
+      s = lucas_doubling::DoubleWithSidestepV(s, w.a, w.b, w.m);
       WriteLn("Next we replace the index k by 2k+1", " (double with sidestep):");
       LineEnd();
       // a(-b)^k is shown whenever it is not 0: (-b)^0 = 1 even when b = 0.
@@ -218,7 +218,7 @@ void WalkV(const Walk& w) {
       ContinueAt(column, " ≡ ", s.after, " (mod ", w.m, ").");
       k = 2 * k + 1;
     } else {
-      s = lucas::DoubleV(s, w.a, w.m);
+      s = lucas_doubling::DoubleV(s, w.a, w.m);
       WriteLn("Next we double the index:");
       LineEnd();
       ShowEven(w, k, s.at, ",");
@@ -241,7 +241,7 @@ void WalkV(const Walk& w) {
     LineEnd();
     PressAnyKey();
     for (int i = 0; i < t; ++i) {
-      s = lucas::SingleDoubleV(s, w.m);
+      s = lucas_doubling::SingleDoubleV(s, w.m);
       ShowEven(w, k, s.at, ".");
       LineEnd();
       k = 2 * k;
@@ -303,18 +303,9 @@ Walk FromKeyboard() {
 bool ChooseU(bool fibonacci) {
   const char first = fibonacci ? 'F' : 'U', second = fibonacci ? 'L' : 'V';
   Write(fibonacci ? "Choose between F(n) and L(n) : " : "Choose between U(n) and V(n) : ");
-  for (;;) {
-    int key = ReadKey();
-    if (key == 0) {  // a function or cursor key: its second code goes too
-      ReadKey();
-      continue;
-    }
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    if (key == first || key == second) {
-      WriteLn(static_cast<char>(key) == first ? std::string(1, first) : std::string(1, second));
-      return key == first;
-    }
-  }
+  const char choice = ReadChoice(std::string{first, second});
+  WriteLn(std::string(1, choice));
+  return choice == first;
 }
 
 void Main(int argc, char** argv) {

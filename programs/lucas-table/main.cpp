@@ -12,7 +12,7 @@
 #include "console/program.h"
 #include "console/table.h"
 #include "modkit/modkit.h"
-#include "page.h"
+#include "lucas_page.h"
 
 using namespace nt;
 
@@ -31,7 +31,7 @@ bool show_v = false;
 Whole a = 1, b = 1, m = 1;      // as typed
 Whole a_mod = 0, b_mod = 0;     // reduced modulo m
 Whole first_row = 0;
-lucas_table::Page page;
+nt::lucas_table::Page page;
 
 char Letter() { return show_v ? 'V' : 'U'; }
 
@@ -53,8 +53,8 @@ void DrawPage() {
   LineEnd();
   // A value is white where the sequence begins a new period: it and the next,
   // or the one before and it, are the start pair X(0), X(1).
-  const Whole start0 = lucas_table::StartValue0(show_v, m);
-  const Whole start1 = lucas_table::StartValue1(show_v, a_mod, m);
+  const Whole start0 = nt::lucas_table::StartValue0(show_v, m);
+  const Whole start1 = nt::lucas_table::StartValue1(show_v, a_mod, m);
   for (int row = 0; row < kPageRows; ++row) {
     TextColor(kWhite);
     Write(GridLabel(first_row + row));
@@ -83,8 +83,8 @@ void PrintTable() {
   PrintLn();
   PrintLn(kGridHeading);
   PrintLn();
-  Whole x0 = lucas_table::StartValue0(show_v, m);
-  Whole x1 = lucas_table::StartValue1(show_v, a_mod, m);
+  Whole x0 = nt::lucas_table::StartValue0(show_v, m);
+  Whole x1 = nt::lucas_table::StartValue1(show_v, a_mod, m);
   for (int row = 0; row < kPrintRows; ++row) {
     Print(GridLabel(row), kGridGap);
     for (int j = 0; j < 10; ++j) {
@@ -114,17 +114,7 @@ void Main(int, char**) {
   WriteLn("Note that U(n; 1, 1) = F(n) are the Fibonacci numbers,");
   WriteLn("and V(n; 1, 1) = L(n) are the Lucas numbers.");
   Write("Choose between U and V: ");
-  for (;;) {
-    const int key = ReadKey();
-    if (key == 0) {  // an extended key: its scan code is no letter
-      ReadKey();
-      continue;
-    }
-    if (key == 'U' || key == 'u' || key == 'V' || key == 'v') {
-      show_v = key == 'V' || key == 'v';
-      break;
-    }
-  }
+  show_v = ReadChoice("UV") == 'V';
   WriteLn(std::string(1, Letter()));
   a = GetNumber(WhereX(), WhereY(), "Enter parameter a = ", "  (must have │a│ < 1000000)", -kHighestParameter,
                 kHighestParameter);
@@ -164,9 +154,9 @@ void Main(int, char**) {
             if (IsScan(key, kScanPgUp)) first_row = std::max<Whole>(first_row - kPageRows, 0);
             if (IsScan(key, kScanPgDn) && first_row + kPageRows <= kLastFirstRow) {
               first_row += kPageRows;
-              lucas_table::NextPage(page, a_mod, b_mod, m);
+              nt::lucas_table::NextPage(page, a_mod, b_mod, m);
             }
-            if (Restarts(key)) lucas_table::StartPage(page, show_v, first_row, a_mod, b_mod, m);
+            if (Restarts(key)) nt::lucas_table::StartPage(page, show_v, first_row, a_mod, b_mod, m);
           },
       .draw = DrawPage,
       .accepts =

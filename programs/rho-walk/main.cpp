@@ -104,19 +104,8 @@ void CycleDetecting(Whole n, Whole c) {
   }
 }
 
-// Y or N in either case; every other key is passed over (an extended key with
-// both its codes).
-bool AskCycleDetecting() {
-  for (;;) {
-    int key = ReadKey();
-    if (key == 0) {
-      ReadKey();
-      continue;
-    }
-    if (key == 'Y' || key == 'y') return true;
-    if (key == 'N' || key == 'n') return false;
-  }
-}
+// Y or N in either case; every other key is passed over.
+bool AskCycleDetecting() { return ReadChoice("YN") == 'Y'; }
 
 void Main(int argc, char** argv) {
   // One parameter is n; when it is not an acceptable n, the program asks at the

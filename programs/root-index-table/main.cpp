@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "arrays.h"
+#include "powers_and_indices.h"
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/printer.h"
@@ -29,7 +29,7 @@ constexpr Whole kPagedAbove = 200;   // above: twenty rows a page, PgUp, PgDn an
 constexpr Whole kOneTableAbove = 80; // above: one table at a time, I and E switch
 constexpr int kSecondTableRow = 13;  // below 80 the powers table starts on this row
 
-root_index::Arrays arrays;
+nt::root_index_table::Arrays arrays;
 Whole p = 0;
 Whole g0 = 0;
 Whole k = 1;        // the current root is g0^k
@@ -216,7 +216,7 @@ void Main(int, char**) {
               WriteLn("Calculating the arrays ... ");
               k = 1;
               k_inverse = 1;
-              root_index::FillArrays(arrays, p, g0);
+              nt::root_index_table::FillArrays(arrays, p, g0);
               first_row = 0;
               recompute = false;
             }

@@ -48,7 +48,7 @@ void Main(int argc, char** argv) {
     return;
   }
 
-  spsp::StrongWalk w(a, m);
+  spsp_walk::StrongWalk w(a, m);
   ClrScr();
   LineEnd();
   LineEnd();

@@ -7,7 +7,7 @@
 
 #include "modkit/modkit.h"
 
-namespace nt::spsp {
+namespace nt::spsp_walk {
 
 struct StrongWalk {
   Whole a, m;
@@ -50,4 +50,4 @@ inline Whole StrongTest(Whole a, Whole m) {
   return 0;
 }
 
-}  // namespace nt::spsp
+}  // namespace nt::spsp_walk

@@ -8,7 +8,7 @@
 
 namespace {
 
-using binomial::StoredRow;
+using nt::binomial_table::StoredRow;
 
 // Row n of the triangle modulo m, each entry from the row above.
 class PascalRows {
@@ -64,10 +64,10 @@ TEST(BinomialRow, BottomOfTheTriangle) {
     StoredRow row;
     row.Top(m);
     PascalRows pascal(m), before(m);
-    while (row.n < binomial::kLastFirstRow) {
+    while (row.n < nt::binomial_table::kLastFirstRow) {
       row.Down();
       pascal.Down();
-      if (pascal.n() == binomial::kLastFirstRow - 20) before = pascal;
+      if (pascal.n() == nt::binomial_table::kLastFirstRow - 20) before = pascal;
     }
     ExpectSameRow(row, pascal);
     for (int i = 0; i < 20; ++i) row.Up();
@@ -92,10 +92,10 @@ TEST(BinomialWindow, MatchesTheRowsBelow) {
       row.Down();
       pascal.Down();
     }
-    const binomial::Window window = binomial::MakeWindow(row, c.k0);
+    const nt::binomial_table::Window window = nt::binomial_table::MakeWindow(row, c.k0);
     ASSERT_EQ(window.rows, 20);
     for (int i = 0; i < 20; ++i) {
-      for (int j = 0; j < binomial::kWindowColumns; ++j)
+      for (int j = 0; j < nt::binomial_table::kWindowColumns; ++j)
         ASSERT_EQ(window.value[i][j], pascal.At(c.k0 + j)) << "row " << i << ", column " << j;
       pascal.Down();
     }

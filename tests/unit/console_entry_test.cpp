@@ -50,7 +50,9 @@ TEST(GetNumber, WhatIsAcceptedOrRefused) {
     std::optional<int> code = s.Run([&] { got = GetNumber(1, 1, "n = ", kHint, 1, kTenTo18); });
     EXPECT_EQ(code, std::nullopt) << c.typed;
     EXPECT_EQ(got, c.value.value_or(99)) << c.typed;
-    if (!c.value) EXPECT_EQ(s.Row(1), "n = 99") << c.typed << ": the refused text is erased";
+    if (!c.value) {
+      EXPECT_EQ(s.Row(1), "n = 99") << c.typed << ": the refused text is erased";
+    }
   }
 }
 

@@ -14,7 +14,7 @@
 
 #include "discscan/forms.h"
 
-namespace discscan {
+namespace nt::discscan {
 namespace {
 
 std::vector<Form> Forms(std::initializer_list<Form> forms) { return forms; }
@@ -119,4 +119,4 @@ TEST(Forms, AllFormsAreKeptBeyondFiveThousand) {
 }
 
 }  // namespace
-}  // namespace discscan
+}  // namespace nt::discscan

@@ -14,7 +14,7 @@
 
 #include "whole/whole.h"
 
-namespace nt::dio {
+namespace nt::diophantine_system {
 
 inline constexpr int kMaxSize = 10;
 inline constexpr Whole kGuard = kTenTo18;
@@ -219,4 +219,4 @@ inline Outcome Solve(const System& s) {
   return o;
 }
 
-}  // namespace nt::dio
+}  // namespace nt::diophantine_system

@@ -9,7 +9,7 @@
 
 #include "modkit/modkit.h"
 
-namespace lucas_table {
+namespace nt::lucas_table {
 
 using nt::Whole;
 
@@ -57,4 +57,4 @@ inline void NextPage(Page& page, Whole a, Whole b, Whole m) {
   RunRecurrence(page, a, b, m);
 }
 
-}  // namespace lucas_table
+}  // namespace nt::lucas_table

@@ -12,7 +12,7 @@
 #include "modkit/modkit.h"
 #include "whole/whole.h"
 
-namespace jacobi_table {
+namespace nt::jacobi_table {
 
 using nt::Whole;
 
@@ -97,4 +97,4 @@ inline std::string RowLine(Row row, Whole q) {
   return line;
 }
 
-}  // namespace jacobi_table
+}  // namespace nt::jacobi_table

@@ -8,7 +8,7 @@
 
 #include "modkit/modkit.h"
 
-namespace root_index {
+namespace nt::root_index_table {
 
 using nt::Whole;
 
@@ -37,4 +37,4 @@ inline void FillArrays(Arrays& t, Whole p, Whole g0) {
   }
 }
 
-}  // namespace root_index
+}  // namespace nt::root_index_table
