@@ -204,12 +204,6 @@ std::int16_t GetInteger(int column, int row, std::string_view prompt, std::strin
   });
 }
 
-Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi) {
-  std::optional<Whole> value = ParamWhole(text, lo, hi);
-  if (!value) Halt(0);
-  return *value;
-}
-
 char ReadChoice(std::string_view choices, std::optional<char> at_end) {
   for (;;) {
     const int key = at_end ? ReadKeyOr(-1) : ReadKey();

@@ -64,10 +64,6 @@ std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::strin
 std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
                         std::int16_t hi);
 
-// A command-line parameter that must be an integer within lo..hi: any other ends
-// the program at once, silently, with exit code 0.
-Whole ParamWholeOrStop(std::string_view text, Whole lo, Whole hi);
-
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key
 // with both its codes. At the end of the input: at_end when one is given (the

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "whole/whole.h"
 
 namespace nt {
@@ -31,10 +32,11 @@ struct PowerInputs {
 inline PowerInputs ReadPowerInputs(int argc, char** argv) {
   const std::string top = WholeText(kTenTo18);
   PowerInputs in;
-  if (argc - 1 == 3) {
-    in.a = ParamWholeOrStop(argv[1], -kTenTo18, kTenTo18);
-    in.k = ParamWholeOrStop(argv[2], 0, kTenTo18);
-    in.m = ParamWholeOrStop(argv[3], 1, kTenTo18);
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"a", -kTenTo18, kTenTo18}, {"k", 0, kTenTo18}, {"m", 1, kTenTo18}})) {
+    in.a = line[0];
+    in.k = line[1];
+    in.m = line[2];
   } else {
     WriteLn("Will find a^k (mod m) where");
     in.a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ " + top, -kTenTo18, kTenTo18);

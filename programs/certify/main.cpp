@@ -4,6 +4,7 @@
 #include "certify.h"
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 
 using namespace nt;
@@ -12,8 +13,9 @@ namespace {
 
 void Main(int argc, char** argv) {
   Whole p;
-  if (argc - 1 == 1) {
-    p = ParamWholeOrStop(argv[1], 2, kTenTo18);
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"p", 2, kTenTo18}})) {
+    p = line[0];
     WriteLn("p = ", p);
   } else {
     WriteLn("Will prove that a given number p is prime.");

@@ -2,6 +2,7 @@
 // reason why there are none.
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -13,11 +14,12 @@ constexpr Whole kLimit = kTenTo18;
 
 void Main(int argc, char** argv) {
   Whole a, b, m;
-  const bool typed = argc - 1 != 3;
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  const bool typed = !line.Take({{"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}});
   if (!typed) {
-    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    b = ParamWholeOrStop(argv[2], -kLimit, kLimit);
-    m = ParamWholeOrStop(argv[3], 1, kLimit);
+    a = line[0];
+    b = line[1];
+    m = line[2];
   } else {
     WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);

@@ -4,6 +4,7 @@
 // multiplication by the inverse found.
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -16,10 +17,11 @@ constexpr Whole kLimit = kTenTo18;
 void Main(int argc, char** argv) {
   ClrScr();
   Whole a, b, m;
-  if (argc - 1 == 3) {
-    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    b = ParamWholeOrStop(argv[2], -kLimit, kLimit);
-    m = ParamWholeOrStop(argv[3], 1, kLimit);
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}})) {
+    a = line[0];
+    b = line[1];
+    m = line[2];
   } else {
     WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -141,9 +142,10 @@ int Walk(Whole P, Whole Q) {
 
 void Main(int argc, char** argv) {
   Whole P, Q;
-  if (argc - 1 == 2) {
-    P = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    Q = ParamWholeOrStop(argv[2], 1, kLimit);
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"P", -kLimit, kLimit}, {"Q", 1, kLimit}})) {
+    P = line[0];
+    Q = line[1];
   } else {
     WriteLn("Will demonstrate the computation", " of the Jacobi symbol (P/Q).");
     P = GetNumber(WhereX(), WhereY(), "Enter P = ", "", -kLimit, kLimit);

@@ -1,6 +1,7 @@
 // least-root: the least primitive root g of a prime p with g > a.
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/factor_watch.h"
@@ -13,17 +14,13 @@ constexpr Whole kLimit = kTenTo18;
 
 void Main(int argc, char** argv) {
   Whole p = 0, a = 0;
-  bool from_command_line = false;
-  if (argc - 1 == 1 || argc - 1 == 2) {
-    auto pp = ParamWhole(argv[1], 1, kLimit);
-    auto pa = argc - 1 == 2 ? ParamWhole(argv[2], -kLimit, kLimit) : std::optional<Whole>(0);
-    if (pp && pa) {
-      p = *pp;
-      a = *pa;
-      from_command_line = true;
-    }
-  }
-  if (!from_command_line) {
+  CommandLine line(argc, argv, OnBadParameter::kAsk);
+  const bool from_command_line =
+      line.Take({{"p", 1, kLimit}}) || line.Take({{"p", 1, kLimit}, {"a", -kLimit, kLimit}});
+  if (from_command_line) {
+    p = line[0];
+    if (line.Count() == 2) a = line[1];
+  } else {
     WriteLn("Will find the least primitive root g of p, g > a, where ");
     p = GetNumber(WhereX(), WhereY(), "p = ", "", 2, kLimit);
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);

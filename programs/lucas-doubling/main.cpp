@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "doubling.h"
 #include "modkit/modkit.h"
@@ -266,22 +267,11 @@ void WalkV(const Walk& w) {
 // The values from the command line: n a b m, or n m with a = b = 1; nothing
 // when the count is another or a parameter fails.
 std::optional<Walk> FromCommandLine(int argc, char** argv) {
-  const int count = argc - 1;
-  if (count != 4 && count != 2) return std::nullopt;
-  Walk w{0, 1, 1, 0, ""};
-  auto n = ParamWhole(argv[1], 2, kLimit);
-  auto m = ParamWhole(argv[count], 1, kLimit);
-  if (!n || !m) return std::nullopt;
-  w.n = *n;
-  w.m = *m;
-  if (count == 4) {
-    auto a = ParamWhole(argv[2], -kLimit, kLimit);
-    auto b = ParamWhole(argv[3], -kLimit, kLimit);
-    if (!a || !b) return std::nullopt;
-    w.a = *a;
-    w.b = *b;
-  }
-  return w;
+  CommandLine line(argc, argv, OnBadParameter::kAsk);
+  if (line.Take({{"n", 2, kLimit}, {"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}}))
+    return Walk{line[0], line[1], line[2], line[3], ""};
+  if (line.Take({{"n", 2, kLimit}, {"m", 1, kLimit}})) return Walk{line[0], 1, 1, line[1], ""};
+  return std::nullopt;
 }
 
 Walk FromKeyboard() {

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "timing/timing.h"
@@ -25,12 +26,10 @@ std::string SearchTime() {
 
 void Main(int argc, char** argv) {
   Whole x;
-  if (argc - 1 == 1) {
-    // A fractional parameter is taken to the nearest integer (ties to even).
-    auto param = ParseParameter(argv[1]);
-    if (!param || param->Compare(kSearchTop + 1) > 0) Halt(0);
-    x = param->Rounded();
-    if (x < 0 || x > kSearchTop) Halt(0);
+  // A fractional parameter is taken to the nearest integer (ties to even).
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"x", 0, kSearchTop, true}})) {
+    x = line[0];
   } else {
     x = GetNumber(WhereX(), WhereY(), "Enter an integer x = ", "       where 0 ≤ x ≤ 1000000000000000000", 0,
                   kTenTo18);

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/numtext.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/factor_watch.h"
@@ -130,14 +131,16 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
 }
 
 void Main(int argc, char** argv) {
-  const int parameters = argc - 1;
-  const bool from_command_line = parameters == 2 || parameters == 3;
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  const int parameters = line.Count();
   Whole a, m;
   std::optional<Whole> given;  // a multiple named by the user, to be checked
+  const bool from_command_line = line.Take({{"a", -kLimit, kLimit}, {"m", 1, kLimit}}) ||
+                                 line.Take({{"a", -kLimit, kLimit}, {"m", 1, kLimit}, {"c", 1, kLimit}});
   if (from_command_line) {
-    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    m = ParamWholeOrStop(argv[2], 1, kLimit);
-    if (parameters == 3) given = ParamWholeOrStop(argv[3], 1, kLimit);
+    a = line[0];
+    m = line[1];
+    if (parameters == 3) given = line[2];
   } else {
     WriteLn("Will calculate the order of a (mod m) where ");
     a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -17,19 +18,13 @@ namespace {
 constexpr Whole kLimit = kTenTo18;
 constexpr int kStepsPerScreen = 12;
 
-bool FromCommandLine(int argc, char** argv, Whole& n, Whole& a) {
-  if (argc - 1 != 1 && argc - 1 != 2) return false;
-  std::optional<Whole> pn = ParamWhole(argv[1], 2, kLimit);
-  std::optional<Whole> pa = argc - 1 == 2 ? ParamWhole(argv[2], 2, kLimit) : std::optional<Whole>(2);
-  if (!pn || !pa) return false;
-  n = *pn;
-  a = *pa;
-  return true;
-}
-
 void Main(int argc, char** argv) {
-  Whole n = 0, a = 0;
-  if (!FromCommandLine(argc, argv, n, a)) {
+  Whole n = 0, a = 2;
+  CommandLine line(argc, argv, OnBadParameter::kAsk);
+  if (line.Take({{"n", 2, kLimit}}) || line.Take({{"n", 2, kLimit}, {"a", 2, kLimit}})) {
+    n = line[0];
+    if (line.Count() == 2) a = line[1];
+  } else {
     LineEnd();
     WriteLn("Will employ the Pollard p - 1 method to attempt to find");
     WriteLn("a proper factor of a given number n.  This should be done");

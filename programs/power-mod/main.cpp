@@ -4,12 +4,11 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/power_walk.h"
 
 using namespace nt;
 
 namespace {
-
-constexpr Whole kLimit = kTenTo18;
 
 // Three line ends and a pause end every line of the chain.
 void EndChainLine() {
@@ -20,17 +19,9 @@ void EndChainLine() {
 }
 
 void Main(int argc, char** argv) {
-  Whole a, k, m;
-  if (argc - 1 == 3) {
-    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    k = ParamWholeOrStop(argv[2], 0, kLimit);
-    m = ParamWholeOrStop(argv[3], 1, kLimit);
-  } else {
-    WriteLn("Will find a^k (mod m) where");
-    a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ 1000000000000000000", -kLimit, kLimit);
-    k = GetNumber(WhereX(), WhereY(), "    k = ", "0 ≤ k ≤ 1000000000000000000", 0, kLimit);
-    m = GetNumber(WhereX(), WhereY(), "    m = ", "0 < m ≤ 1000000000000000000", 1, kLimit);
-  }
+  const PowerInputs in = ReadPowerInputs(argc, argv);
+  Whole a = in.a, k = in.k;
+  const Whole m = in.m;
 
   ClrScr();
   LineEnd();

@@ -4,6 +4,7 @@
 // shows unsolvable, and j put back gives x modulo the combined modulus.
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -15,11 +16,12 @@ constexpr Whole kLimit = kTenTo18;
 
 void Main(int argc, char** argv) {
   Whole a1, m1, a2, m2;
-  if (argc - 1 == 4) {
-    a1 = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    m1 = ParamWholeOrStop(argv[2], 1, kLimit);
-    a2 = ParamWholeOrStop(argv[3], -kLimit, kLimit);
-    m2 = ParamWholeOrStop(argv[4], 1, kLimit);
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"a1", -kLimit, kLimit}, {"m1", 1, kLimit}, {"a2", -kLimit, kLimit}, {"m2", 1, kLimit}})) {
+    a1 = line[0];
+    m1 = line[1];
+    a2 = line[2];
+    m2 = line[3];
   } else {
     WriteLn("Will find the intersection of two given arithmetic ", "progressions");
     WriteLn("a1 (mod m1), a2 (mod m2) where");

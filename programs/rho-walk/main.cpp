@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -110,11 +111,10 @@ bool AskCycleDetecting() { return ReadChoice("YN") == 'Y'; }
 void Main(int argc, char** argv) {
   // One parameter is n; when it is not an acceptable n, the program asks at the
   // keyboard, as it does for any other count.
-  if (argc - 1 == 1) {
-    if (std::optional<Whole> n = ParamWhole(argv[1], 2, kLimit)) {
-      CycleDetecting(*n, 1);
-      return;
-    }
+  CommandLine line(argc, argv, OnBadParameter::kAsk);
+  if (line.Take({{"n", 2, kLimit}})) {
+    CycleDetecting(line[0], 1);
+    return;
   }
   WriteLn("Will employ the Pollard rho method to attempt to find");
   WriteLn("a proper factor of a given number n.  This should be done");

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "strong_test.h"
@@ -22,17 +23,13 @@ void ProbablePrime(Whole a, Whole m) {
 
 void Main(int argc, char** argv) {
   Whole a = 2, m = 0;
-  bool given = false;
-  if (argc - 1 == 1 || argc - 1 == 2) {
-    std::optional<Whole> pa = argc - 1 == 2 ? ParamWhole(argv[1], -kLimit, kLimit) : std::optional<Whole>(2);
-    std::optional<Whole> pm = ParamWhole(argv[argc - 1], 3, kLimit);
-    if (pa && pm) {
-      a = *pa;
-      m = *pm;
-      given = true;
-    }
-  }
-  if (!given) {
+  CommandLine line(argc, argv, OnBadParameter::kAsk);
+  if (line.Take({{"m", 3, kLimit}})) {
+    m = line[0];
+  } else if (line.Take({{"a", -kLimit, kLimit}, {"m", 3, kLimit}})) {
+    a = line[0];
+    m = line[1];
+  } else {
     WriteLn("Will apply the strong pseudoprime test base a to m.");
     a = GetNumber(WhereX(), WhereY(), "Enter a = ", "│a│ ≤ 1000000000000000000", -kLimit, kLimit);
     m = GetNumber(WhereX(), WhereY(), "Enter m = ", "2 < m ≤ 1000000000000000000", 3, kLimit);

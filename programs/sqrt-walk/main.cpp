@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/numtext.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -18,17 +19,6 @@ using namespace nt;
 namespace {
 
 constexpr Whole kLimit = kTenTo18;
-
-// A parameter read as a number and replaced by the nearest integer (ties to
-// even), which must lie within lo..hi; anything else ends the program silently.
-Whole RoundedParamOrStop(std::string_view text, Whole lo, Whole hi) {
-  const std::optional<TypedNumber> x = ParseParameter(text);
-  // Far beyond the bounds the value is refused before it is rounded.
-  if (!x || x->magnitude > static_cast<unsigned __int128>(2 * kLimit)) Halt(0);
-  const Whole value = x->Rounded();
-  if (value < lo || value > hi) Halt(0);
-  return value;
-}
 
 void Pause() { PressAnyKeyOrEsc(EscPause::kScrollOnEsc); }
 
@@ -256,9 +246,11 @@ Whole Walk(Whole a, Whole p) {
 
 void Main(int argc, char** argv) {
   Whole a, p;
-  if (argc - 1 == 2) {
-    a = RoundedParamOrStop(argv[1], -kLimit, kLimit);
-    p = RoundedParamOrStop(argv[2], 1, kLimit);
+  // A fractional parameter is taken to the nearest integer (ties to even).
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  if (line.Take({{"a", -kLimit, kLimit, true}, {"p", 1, kLimit, true}})) {
+    a = line[0];
+    p = line[1];
   } else {
     ClrScr();
     a = GetNumber(WhereX(), WhereY(), "Enter   a = ", "where │a│ ≤ 1000000000000000000.", -kLimit, kLimit);

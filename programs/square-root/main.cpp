@@ -1,6 +1,7 @@
 // square-root: the smaller solution of x² ≡ a (mod p) for a prime p.
 #include "console/console.h"
 #include "console/entry.h"
+#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
 
@@ -12,10 +13,11 @@ constexpr Whole kLimit = kTenTo18;
 
 void Main(int argc, char** argv) {
   Whole a, p;
-  const bool typed = argc - 1 != 2;
+  CommandLine line(argc, argv, OnBadParameter::kStop);
+  const bool typed = !line.Take({{"a", -kLimit, kLimit}, {"p", 2, kLimit}});
   if (!typed) {
-    a = ParamWholeOrStop(argv[1], -kLimit, kLimit);
-    p = ParamWholeOrStop(argv[2], 2, kLimit);
+    a = line[0];
+    p = line[1];
   } else {
     WriteLn("Will find a solution of x² ≡ a (mod p).");
     a = GetNumber(WhereX(), WhereY(), "Enter a = ", "", -kLimit, kLimit);
