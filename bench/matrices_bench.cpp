@@ -57,28 +57,28 @@ void BM_DiophantineSolve10x10(benchmark::State& state) {
 }
 BENCHMARK(BM_DiophantineSolve10x10)->Arg(3)->Arg(9)->Unit(benchmark::kMicrosecond);
 
-std::vector<nt::DetMatrix> Matrices() {
+std::vector<nt::SquareMatrix> Matrices() {
   std::mt19937_64 rng(99);
-  std::vector<nt::DetMatrix> out(16);
-  for (nt::DetMatrix& a : out)
+  std::vector<nt::SquareMatrix> out(16);
+  for (nt::SquareMatrix& a : out)
     for (int i = 0; i < 9; ++i)
       for (int j = 0; j < 9; ++j) a[i][j] = static_cast<Whole>(rng() % 1999999999) - 999999999;
   return out;
 }
 
 void BM_DetMod9x9(benchmark::State& state) {
-  const std::vector<nt::DetMatrix> matrices = Matrices();
+  const std::vector<nt::SquareMatrix> matrices = Matrices();
   const Whole m = state.range(0);
   std::size_t k = 0;
   for (auto _ : state) {
-    nt::DetMatrix b = matrices[k++ % matrices.size()];
+    nt::SquareMatrix b = matrices[k++ % matrices.size()];
     benchmark::DoNotOptimize(nt::DetMod(b, 9, m));
   }
 }
 BENCHMARK(BM_DetMod9x9)->Arg(999999937)->Arg(999999999)->Unit(benchmark::kMicrosecond);
 
 void BM_DetWalkRun9x9(benchmark::State& state) {
-  const nt::DetMatrix a = Matrices()[0];
+  const nt::SquareMatrix a = Matrices()[0];
   std::string keys = "999999937\r9\r";
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) keys += std::to_string(a[i][j]) + "\r";

@@ -23,8 +23,10 @@
 
 namespace nt {
 
-inline constexpr int kDetMaxOrder = 9;
-using DetMatrix = std::array<std::array<Whole, kDetMaxOrder>, kDetMaxOrder>;
+// A square integer matrix of order up to 9, in its upper-left n x n block: the
+// one matrix type of the determinant programs.
+inline constexpr int kMaxOrder = 9;
+using SquareMatrix = std::array<std::array<Whole, kMaxOrder>, kMaxOrder>;
 
 // The steps of the elimination, for an observer that shows them. Row and column
 // numbers are 1-based, as they are written on the screen.
@@ -46,7 +48,7 @@ struct DetQuiet {
 // it is reduced and brought to upper-triangular form (unless a column runs out of
 // non-zero entries, where the result is 0 at once).
 template <class Steps>
-Whole DetMod(DetMatrix& b, int n, Whole m, Steps& steps) {
+Whole DetMod(SquareMatrix& b, int n, Whole m, Steps& steps) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) b[i][j] = NearestResidue(b[i][j], m);
   steps.Reduced();
@@ -95,7 +97,7 @@ Whole DetMod(DetMatrix& b, int n, Whole m, Steps& steps) {
   return s;
 }
 
-inline Whole DetMod(DetMatrix& b, int n, Whole m) {
+inline Whole DetMod(SquareMatrix& b, int n, Whole m) {
   DetQuiet quiet;
   return DetMod(b, n, m, quiet);
 }

@@ -9,7 +9,7 @@ namespace nt {
 
 int DecimalLength(Whole x) { return static_cast<int>(WholeText(x).size()); }
 
-int BracketWidth(const Matrix9& a, int n, int count) {
+int BracketWidth(const SquareMatrix& a, int n, int count) {
   Whole largest = 0;
   for (int t = 0; t < count && t < n * n; ++t) {
     Whole x = a[t / n][t % n];
@@ -22,7 +22,7 @@ namespace {
 
 // Writes the entries first..last-1 of matrix row i in fields of w, while fewer
 // than count entries have been written; false when drawing must stop.
-bool WriteEntries(const Matrix9& a, int n, int i, int first, int last, int w, int count) {
+bool WriteEntries(const SquareMatrix& a, int n, int i, int first, int last, int w, int count) {
   for (int j = first; j < last; ++j) {
     if (i * n + j >= count) return false;
     Write(WholeText(a[i][j], w));
@@ -32,7 +32,7 @@ bool WriteEntries(const Matrix9& a, int n, int i, int first, int last, int w, in
 
 }  // namespace
 
-void DrawBracketed(const Matrix9& a, int n, int w, int pad, int count) {
+void DrawBracketed(const SquareMatrix& a, int n, int w, int pad, int count) {
   const std::string indent(pad, ' ');
   if (n * w <= 72) {
     const std::string inside(n * w, ' ');

@@ -18,25 +18,22 @@
 // the first and last rows, so that even 9 x 9 with 9-digit entries takes 18 rows.
 #pragma once
 
-#include <array>
-
+#include "modkit/detmod.h"
 #include "whole/whole.h"
 
 namespace nt {
-
-using Matrix9 = std::array<std::array<Whole, 9>, 9>;
 
 // The number of characters of x written in decimal ("-" included).
 int DecimalLength(Whole x);
 
 // 2 + the length of the largest absolute value among the first count entries of
 // the n x n block in row order (0 when count is 0).
-int BracketWidth(const Matrix9& a, int n, int count);
+int BracketWidth(const SquareMatrix& a, int n, int count);
 
 // Draws the n x n block of a at the cursor, each line starting with pad blanks,
 // fields of w columns, up to the bottom line and its line end. Only the first
 // count entries (in row order) are written: drawing stops where the next would
 // stand, leaving the rest of the frame undrawn.
-void DrawBracketed(const Matrix9& a, int n, int w, int pad, int count);
+void DrawBracketed(const SquareMatrix& a, int n, int w, int pad, int count);
 
 }  // namespace nt

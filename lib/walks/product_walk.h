@@ -99,16 +99,16 @@ inline void WriteDigitProduct(const DigitProduct& p) {
 
 // "Will find a*b (mod m) where" and the three entries at the cursor:
 // |a|, |b| <= limit and 1 <= m <= top.
-struct Factors {
+struct ProductInputs {
   Whole a;
   Whole b;
   Whole m;
 };
 
-inline Factors ReadFactors(Whole limit, Whole top) {
+inline ProductInputs ReadProductInputs(Whole limit, Whole top) {
   WriteLn("Will find a*b (mod m) where");
   const std::string bound = WholeText(limit);
-  Factors f;
+  ProductInputs f;
   f.a = GetNumber(WhereX(), WhereY(), "    a = ", "  │a│ ≤ " + bound, -limit, limit);
   f.b = GetNumber(WhereX(), WhereY(), "    b = ", "  │b│ ≤ " + bound, -limit, limit);
   f.m = GetNumber(WhereX(), WhereY(), "    m = ", "1 ≤ m ≤ " + WholeText(top), 1, top);

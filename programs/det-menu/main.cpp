@@ -22,7 +22,7 @@ constexpr const char* kEntryHint = "The elements of A must have absolute value l
 struct Menu {
   int n = 0;
   int nmax = 0;
-  DetMatrix a{};
+  SquareMatrix a{};
   Whole m = 0;
   bool has_dimension = false;
   bool built = false;
@@ -158,7 +158,7 @@ bool Missing(const Menu& s, bool modulus_too) {
 void Determine(Menu& s) {
   if (Missing(s, true)) return;
   Draw(s, s.n * s.n);
-  DetMatrix b = s.a;
+  SquareMatrix b = s.a;
   const Whole d = DetMod(b, s.n, s.m);
   const int length = 16 + DecimalLength(d) + DecimalLength(s.m);
   WriteLn(std::string((80 - length) / 2, ' '), "det(A) ≡ ", d, " (mod ", s.m, ")");

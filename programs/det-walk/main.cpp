@@ -39,7 +39,7 @@ void EndRow() {
 // rows (as many entries on each as fit, the later ones indented by half a field
 // so that they stand apart from the columns above). A matrix whose rows do not
 // fit even with fields of w has no blank rows between its rows.
-void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
+void ShowMatrix(const SquareMatrix& b, int n, int w, int r1, int r2, int c) {
   auto fits = [n](int field) { return 4 + n * (field + 2) <= 80; };
   int widest = 0;
   for (int i = 0; i < n; ++i)
@@ -108,7 +108,7 @@ void ShowMatrix(const DetMatrix& b, int n, int w, int r1, int r2, int c) {
 
 // The steps of the elimination, each on a fresh drawing of the matrix.
 struct Walk {
-  const DetMatrix& b;
+  const SquareMatrix& b;
   int n;
   Whole m;
   int w;
@@ -200,7 +200,7 @@ void Main(int, char**) {
   const int n = static_cast<int>(
       GetNumber(WhereX(), WhereY(), "A is an nxn matrix with n = ", " (n must be an integer, 1 ≤ n ≤ 9)", 1, 9));
   WriteLn("The elements of A are:");
-  DetMatrix a{};
+  SquareMatrix a{};
   Whole largest = m;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
@@ -213,7 +213,7 @@ void Main(int, char**) {
   ShowMatrix(a, n, w, 0, 0, 0);
   WriteLn("Will begin by reducing the elements of A (mod ", m, ").");
   Pause();
-  DetMatrix b = a;
+  SquareMatrix b = a;
   Walk walk{b, n, m, w};
   const Whole d = DetMod(b, n, m, walk);
 

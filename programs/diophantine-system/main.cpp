@@ -106,7 +106,7 @@ void ShowArray(const System& s) {
 }
 
 // Announces each operation and shows the array after it, when asked to.
-struct Shower {
+struct AnnouncedSteps {
   const System& s;
   bool show;
 
@@ -192,8 +192,8 @@ void Main(int, char**) {
   Delay(1000);
   const bool show = AskShow();
 
-  Shower shower{s, show};
-  if (!Diagonalise(s, shower)) {
+  AnnouncedSteps steps{s, show};
+  if (!Diagonalise(s, steps)) {
     LineEnd();
     WriteLn("Entry larger than 1E18 encountered -- ", "calculation aborted.");
     Halt(0);

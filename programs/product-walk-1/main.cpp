@@ -28,7 +28,7 @@ void Main(int, char**) {
   const Whole top = NearestQuotient(D, Whole{3});  // the largest modulus: g >= 3
 
   ClrScr();
-  const Factors in = ReadFactors(D, top);
+  const ProductInputs in = ReadProductInputs(D, top);
   const Whole m = in.m;
   Whole a = FrameReduce(in.a, m, D);
   Whole b = FrameReduce(in.b, m, D);

@@ -29,7 +29,7 @@ void Main(int, char**) {
   const Whole D = frame.word, B = frame.base;
 
   ClrScr();
-  const Factors in = ReadFactors(D, D);
+  const ProductInputs in = ReadProductInputs(D, D);
   const Whole m = in.m;
   const Whole a = static_cast<Whole>(NearestResidue(in.a, m));
   const Whole b = static_cast<Whole>(NearestResidue(in.b, m));

@@ -226,7 +226,7 @@ void Main(int, char**) {
   LineEnd();
   ClrScr();
 
-  const Factors in = ReadFactors(kTenTo18, kTenTo18);
+  const ProductInputs in = ReadProductInputs(kTenTo18, kTenTo18);
   const Whole m = in.m;
   const Whole a = Nearest(in.a, m), b = Nearest(in.b, m);
   WriteLn("We first reduce a and b (mod m):");

@@ -64,7 +64,7 @@ TEST(ReadNumberInPlace, TheEndOfTheInputEndsTheProgramWithError100) {
 }
 
 // det(a) mod m by the sum over permutations: slow, but independent of elimination.
-Whole DetByPermutations(const DetMatrix& a, int n, Whole m) {
+Whole DetByPermutations(const SquareMatrix& a, int n, Whole m) {
   std::vector<int> p(n);
   std::iota(p.begin(), p.end(), 0);
   Wide sum = 0;
@@ -86,11 +86,11 @@ TEST(DetMod, AgreesWithTheSumOverPermutations) {
     const int n = 1 + static_cast<int>(rng() % 6);
     const Whole m = round % 3 == 0 ? moduli[rng() % std::size(moduli)] : 1 + static_cast<Whole>(rng() % 999999999);
     const Whole top = round % 2 ? 999999999 : 20;
-    DetMatrix a{};
+    SquareMatrix a{};
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) a[i][j] = static_cast<Whole>(rng() % (2 * top + 1)) - top;
     if (n > 1 && round % 5 == 0) a[n - 1] = a[0];  // singular
-    DetMatrix b = a;
+    SquareMatrix b = a;
     const Whole d = DetMod(b, n, m);
     ASSERT_EQ(d, DetByPermutations(a, n, m)) << "n = " << n << ", m = " << m << ", round " << round;
     ASSERT_TRUE(d >= 0 && d < m);
@@ -102,7 +102,7 @@ TEST(DetMod, LeavesUpperTriangularFormWhenItRunsToTheEnd) {
   for (int round = 0; round < 500; ++round) {
     const int n = 2 + static_cast<int>(rng() % 8);
     const Whole m = 999999937;  // prime: a zero column below the diagonal is rare
-    DetMatrix b{};
+    SquareMatrix b{};
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) b[i][j] = static_cast<Whole>(rng() % 1999999999) - 999999999;
     if (DetMod(b, n, m) == 0) continue;
@@ -115,7 +115,7 @@ TEST(DetMod, LeavesUpperTriangularFormWhenItRunsToTheEnd) {
 
 TEST(DrawBracketed, AFewEntriesDrawOnlyThePartOfTheFrameBeforeTheNext) {
   Session s;
-  Matrix9 a{};
+  SquareMatrix a{};
   a[0] = {7, -3};
   a[1] = {-12, 5};
   DrawBracketed(a, 2, 3, 0, 2);
@@ -133,7 +133,7 @@ TEST(DrawBracketed, AWideMatrixStaysWithinTheScreenWithEveryEntryInFull) {
   for (int n = 7; n <= 9; ++n)
     for (int w = 73 / n + 1; w <= 12; ++w) {
       Session s;
-      Matrix9 a{};
+      SquareMatrix a{};
       Whole big = 1;
       for (int d = 0; d < w - 3; ++d) big *= 10;
       for (int i = 0; i < n; ++i)
