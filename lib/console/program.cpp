@@ -43,6 +43,8 @@ int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 
   int code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  // A print-out still open is checked at the end at the latest.
+  if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
   signal_backend = nullptr;
   TheBackend().Finish();
   ClosePrinter();
