@@ -1,6 +1,9 @@
 #include "console/halt.h"
 
+#include <string>
+
 #include "console/console.h"
+#include "console/screen.h"
 
 namespace nt {
 
@@ -9,7 +12,10 @@ void Halt(int code) { throw ProgramEnd{code}; }
 void RunTimeError(int code) {
   // The fault location has no meaning outside the original platform; a fixed
   // one keeps the report's form.
-  Write("Runtime error ", code, " at 0000:0000.");
+  const std::string report = "Runtime error " + WholeText(code) + " at 0000:0000.";
+  // A report that would not fit in the rest of its row starts on the next one.
+  if (WhereX() + static_cast<int>(report.size()) - 1 > Screen::kCols) LineEnd();
+  Write(report);
   ClrEol();
   LineEnd();
   Halt(code);

@@ -1,7 +1,9 @@
 // The line printer: a text sink opened at the first print. NT_PRINTER names a file
 // or device to append to, or "|command" to pipe into a command (for example
 // "|lp"); without it the file lpt1.txt in the current directory is appended to.
-// A failed open or write ends the program with run-time error 160.
+// A failed open or write ends the program with run-time error 160, and so does a
+// command that has gone before it read everything or that ends with a status
+// other than 0; a command that has gone never ends the program by SIGPIPE.
 #pragma once
 
 #include <string_view>
@@ -30,8 +32,13 @@ void PrintLn(const A&... pieces) {
   PrinterLineEnd();
 }
 
-// Closes the printer (the end of the program does it).
-void ClosePrinter();
+// Ends a print-out: the rest of it is sent; a command is closed, waited for and
+// its status checked (the next print-out starts it again); a file stays open. A
+// print-out that the printer did not take whole ends the program with run-time
+// error 160, so that it is never reported done.
+void EndPrintOut();
 
+// Closes the printer without a report (the end of the program does it).
+void ClosePrinter();
 
 }  // namespace nt

@@ -1,8 +1,10 @@
 #include "console/program.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +24,20 @@ extern "C" void OnSignal(int sig) {
   _exit(128 + sig);
 }
 
+// A standard descriptor that is closed at start is held by /dev/null, so that
+// nothing the program opens later (the printer) takes its place: with standard
+// output closed, the transcript goes nowhere instead of into the printer.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    int held = open("/dev/null", O_RDWR);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
 std::unique_ptr<Backend> ChooseBackend() {
   const char* mode = std::getenv("NT_CONSOLE");
   bool script = mode && std::strcmp(mode, "script") == 0;
@@ -34,6 +50,7 @@ std::unique_ptr<Backend> ChooseBackend() {
 }  // namespace
 
 int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
+  HoldClosedStandardDescriptors();
   InstallBackend(ChooseBackend());
   signal_backend = &TheBackend();
   struct sigaction action;
@@ -43,6 +60,8 @@ int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 
   int code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  // A print-out still open is checked at the end at the latest.
+  if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
   signal_backend = nullptr;
   TheBackend().Finish();
   ClosePrinter();

@@ -144,6 +144,7 @@ void SendToPrinter(const PrintOut& how, const std::function<void()>& print_form)
     Write(how.message);
   }
   print_form();
+  EndPrintOut();  // a print-out that did not go through whole is never done
   if (tell) Write(how.done);
   if (how.wait_ms > 0) Delay(how.wait_ms);
 }

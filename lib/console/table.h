@@ -177,7 +177,8 @@ struct PrintOut {
 };
 
 // Clears what the frame says, writes the message, sends the printed form
-// (print_form writes it with Print and PrintLn), then writes done and waits.
+// (print_form writes it with Print and PrintLn) and ends the print-out (a printer
+// fault ends the program there), then writes done and waits.
 // The caller's loop draws the page again afterwards.
 void SendToPrinter(const PrintOut& how, const std::function<void()>& print_form);
 

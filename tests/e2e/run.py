@@ -8,7 +8,12 @@ A case file (tests/e2e/<program>/<name>.case):
     args: 3 5 7                 shell-like words (optional; several args lines make a
                                 table: one run for each, all with the same expectations)
     keys: "3\\r5\\r\\x1b[6~"      a Python string literal: the bytes of standard input
-    env: NAME=value             more environment (repeatable; {printer} is a temp file)
+    env: NAME=value             more environment (repeatable; {printer} is a temp file,
+                                {tmp} the run's own folder, also its current directory)
+    each-env: NAME=value        one run for each each-env line (times each args line),
+                                all with the same expectations
+    stdout: closed              the program starts with standard output closed (the
+                                case then has no transcript block)
     program: euclid-table-alt   another program than the folder's name (optional)
     exit: 0                     the expected exit code (default 0)
     --- stdout                  the transcript, row by row, exactly
@@ -33,7 +38,8 @@ import tempfile
 
 
 def parse(path):
-    case = {"args": [], "runs": [], "keys": b"", "env": {}, "exit": 0, "program": None, "blocks": {}}
+    case = {"args": [], "runs": [], "keys": b"", "env": {}, "each_env": [], "exit": 0, "program": None,
+            "stdout_closed": False, "blocks": {}}
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if text.endswith("\n"):
@@ -54,6 +60,13 @@ def parse(path):
         elif key == "env":
             name, _, val = value.partition("=")
             case["env"][name] = val
+        elif key == "each-env":
+            name, _, val = value.partition("=")
+            case["each_env"].append((name, val))
+        elif key == "stdout":
+            if value != "closed":
+                raise SystemExit(f"{path}: stdout: {value!r} (only 'closed')")
+            case["stdout_closed"] = True
         elif key == "exit":
             case["exit"] = int(value)
         elif key == "program":
@@ -70,6 +83,7 @@ def parse(path):
         case["blocks"][name] = block
     if not case["runs"]:
         case["runs"].append([])
+    case["runs"] = [(args, each) for args in case["runs"] for each in (case["each_env"] or [None])]
     return case
 
 
@@ -95,25 +109,35 @@ def compare(label, expected, actual_text, regex=False, tail=False):
     return False
 
 
-def run_case(bin_dir, path, case, args):
+def run_case(bin_dir, path, case, args, each_env=None):
     program = case["program"] or os.path.basename(os.path.dirname(os.path.abspath(path)))
     label = f"{path} {' '.join(args)}".rstrip()
+    if each_env:
+        label += f" [{each_env[0]}={each_env[1]}]"
     with tempfile.TemporaryDirectory() as tmp:
         printer = os.path.join(tmp, "printer.txt")
         env = dict(os.environ)
         env["NT_CONSOLE"] = "script"
         env["NT_PRINTER"] = printer
-        for name, val in case["env"].items():
+        more = list(case["env"].items()) + ([each_env] if each_env else [])
+        for name, val in more:
             env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)
         # The keys come from a file, so they are all waiting before the program
         # starts (through a pipe they could arrive after its first key poll).
         keys = os.path.join(tmp, "keys")
         with open(keys, "wb") as f:
             f.write(case["keys"])
+        # With "stdout: closed" the child closes its standard output before the
+        # program starts.
+        closed = case["stdout_closed"]
         with open(keys, "rb") as stdin:
             proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + args, stdin=stdin,
-                                  capture_output=True, env=env, cwd=tmp, timeout=100)
-        out = proc.stdout.decode("utf-8", errors="replace")
+                                  stdout=None if closed else subprocess.PIPE, stderr=subprocess.PIPE,
+                                  preexec_fn=(lambda: os.close(1)) if closed else None,
+                                  env=env, cwd=tmp, timeout=100)
+        if closed and any(name.startswith("stdout") for name in case["blocks"]):
+            raise SystemExit(f"{path}: a transcript block with stdout: closed")
+        out = "" if closed else proc.stdout.decode("utf-8", errors="replace")
         ok = True
         if proc.returncode != case["exit"]:
             print(f"{label}: exit code {proc.returncode}, expected {case['exit']}")
@@ -143,10 +167,10 @@ def main():
     failed = 0
     for path in opts.cases:
         case = parse(path)
-        for args in case["runs"]:
-            if not run_case(opts.bin, path, case, args):
+        for args, each_env in case["runs"]:
+            if not run_case(opts.bin, path, case, args, each_env):
                 failed += 1
-                print(f"FAILED {path} {' '.join(args)}")
+                print(f"FAILED {path} {' '.join(args)}" + (f" [{each_env[0]}={each_env[1]}]" if each_env else ""))
     return 1 if failed else 0
 
 

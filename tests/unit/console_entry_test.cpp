@@ -294,5 +294,38 @@ TEST(RunTimeError, ReportsAtTheCursorAndClearsTheRestOfTheRow) {
   EXPECT_EQ(WhereY(), 4);
 }
 
+TEST(RunTimeError, StartsOnTheNextRowWhereItWouldNotFitInTheRestOfItsRow) {
+  // The report takes 31 columns: from column 50 it still fits, ending in column 80.
+  const std::string report = "Runtime error 160 at 0000:0000.";
+  {
+    Session s;
+    GotoXY(1, 3);
+    Write(std::string(49, 'a'));
+    EXPECT_EQ(s.Run([] { RunTimeError(160); }), 160);
+    EXPECT_EQ(s.Row(3), std::string(49, 'a') + report);
+  }
+  {
+    Session s;
+    GotoXY(1, 3);
+    Write(std::string(50, 'a'));
+    EXPECT_EQ(s.Run([] { RunTimeError(160); }), 160);
+    EXPECT_EQ(s.Row(3), std::string(50, 'a'));
+    EXPECT_EQ(s.Row(4), report);
+    EXPECT_EQ(WhereY(), 5);
+  }
+  {
+    // On row 25 after a print-out's message: the screen scrolls, the report
+    // stands whole below the message.
+    Session s;
+    const std::string message = "              Calculating values ... done.  Printing ... ";
+    GotoXY(1, 25);
+    Write(message);
+    EXPECT_EQ(s.Run([] { RunTimeError(160); }), 160);
+    EXPECT_EQ(s.Row(23), "              Calculating values ... done.  Printing ...");
+    EXPECT_EQ(s.Row(24), report);
+    EXPECT_EQ(s.Row(25), "");
+  }
+}
+
 }  // namespace
 }  // namespace nt

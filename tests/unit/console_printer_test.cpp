@@ -1,6 +1,10 @@
 // The printer sink: NT_PRINTER, appending, pipes and failures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +85,120 @@ TEST_F(PrinterTest, AFailedWriteIsRunTimeError160) {
   setenv("NT_PRINTER", "/dev/full", 1);
   Session s;
   EXPECT_EQ(s.Run([] { PrintLn("x"); }), 160);
+}
+
+// Print-outs of one line and of about a megabyte: the small one fits in the pipe
+// and is left unread by a command that ends without reading; the large one makes
+// the write itself fail once the command has gone.
+void SmallPrintOut() { PrintLn("FACTORIALS (MOD 7)"); }
+void LargePrintOut() {
+  const std::string row(79, '7');
+  for (int i = 0; i < 13000; ++i) PrintLn(row);
+}
+
+TEST_F(PrinterTest, APrintOutThatACommandDidNotTakeWholeIsRunTimeError160) {
+  // Each target fails one way: it ends without reading, it cannot write, it does
+  // not exist, it reads all but ends with status 3, it reads a little and ends,
+  // it is killed. None of them may end the test by SIGPIPE.
+  const char* targets[] = {"|true",
+                           "|cat >/dev/full 2>/dev/null",
+                           "|/nonexistent/cmd 2>/dev/null",
+                           "|cat >/dev/null; exit 3",
+                           "|head -c 10 >/dev/null",
+                           "|kill -9 $$"};
+  for (const char* target : targets) {
+    for (auto print_out : {SmallPrintOut, LargePrintOut}) {
+      setenv("NT_PRINTER", target, 1);
+      Session s;
+      EXPECT_EQ(s.Run([&] {
+        print_out();
+        EndPrintOut();
+      }),
+                160)
+          << target;
+      EXPECT_EQ(s.Row(WhereY() - 1), "Runtime error 160 at 0000:0000.") << target;
+      ClosePrinter();
+    }
+  }
+}
+
+TEST_F(PrinterTest, ACommandThatHasEndedFailsEveryPrintOut) {
+  setenv("NT_PRINTER", "|true", 1);
+  for (int i = 0; i < 2; ++i) {
+    Session s;
+    EXPECT_EQ(s.Run([] {
+      SmallPrintOut();
+      EndPrintOut();
+    }),
+              160);
+    ClosePrinter();
+  }
+}
+
+TEST_F(PrinterTest, EachPrintOutStartsTheCommandAndEndsIt) {
+  fs::path log = dir_ / "started.txt", file = dir_ / "piped.txt";
+  std::string setting = "|echo started >>'" + log.string() + "'; cat >>'" + file.string() + "'";
+  setenv("NT_PRINTER", setting.c_str(), 1);
+  Session s;
+  EXPECT_EQ(s.Run([] {
+    PrintLn("first");
+    EndPrintOut();
+  }),
+            std::nullopt);
+  // The command has ended: everything is in the file.
+  EXPECT_EQ(Slurp(file), "first\n");
+  EXPECT_EQ(s.Run([] {
+    PrintLn("second");
+    EndPrintOut();
+  }),
+            std::nullopt);
+  EXPECT_EQ(Slurp(file), "first\nsecond\n");
+  EXPECT_EQ(Slurp(log), "started\nstarted\n");
+}
+
+TEST_F(PrinterTest, ASlowCommandIsWaitedFor) {
+  fs::path file = dir_ / "slow.txt";
+  std::string setting = "|sleep 0.3; cat >'" + file.string() + "'";
+  setenv("NT_PRINTER", setting.c_str(), 1);
+  Session s;
+  EXPECT_EQ(s.Run([] {
+    LargePrintOut();
+    EndPrintOut();
+  }),
+            std::nullopt);
+  EXPECT_EQ(fs::file_size(file), 13000u * 80u);
+}
+
+TEST_F(PrinterTest, TakesNoStandardDescriptorEvenWhenTheyAreClosed) {
+  fs::path file = dir_ / "out.txt", piped = dir_ / "piped.txt";
+  std::string pipe_setting = "|cat >'" + piped.string() + "'";
+  for (const std::string& setting : {file.string(), pipe_setting}) {
+    setenv("NT_PRINTER", setting.c_str(), 1);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int saved[3];
+    for (int fd = 0; fd < 3; ++fd) saved[fd] = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    for (int fd = 0; fd < 3; ++fd) close(fd);
+    bool taken[3];
+    {
+      Session s;
+      s.Run([] {
+        PrintLn("x");
+        EndPrintOut();
+      });
+      PrintLn("y");  // a file is still open here; a command is started again
+      for (int fd = 0; fd < 3; ++fd) taken[fd] = fcntl(fd, F_GETFD) >= 0;
+      EndPrintOut();
+      ClosePrinter();
+    }
+    for (int fd = 0; fd < 3; ++fd) {
+      dup2(saved[fd], fd);
+      close(saved[fd]);
+    }
+    for (int fd = 0; fd < 3; ++fd) EXPECT_FALSE(taken[fd]) << setting << ": descriptor " << fd;
+  }
+  EXPECT_EQ(Slurp(file), "x\ny\n");
+  EXPECT_EQ(Slurp(piped), "y\n");
 }
 
 }  // namespace
