@@ -70,7 +70,7 @@ class IdentityRow {
  public:
   // Writes the piece; returns the column where it starts.
   int Put(const std::string& text, const std::string& exponent, int continuation) {
-    const int width = Cells(text) + static_cast<int>(exponent.size());
+    const int width = TextWidth(text) + static_cast<int>(exponent.size());
     int column = next_;
     if (next_ + width - 1 > Screen::kCols) {
       if (next_ <= Screen::kCols) LineEnd();  // else the cursor has gone on already
@@ -79,7 +79,7 @@ class IdentityRow {
       GotoXY(column, WhereY());
     }
     Write(text);
-    next_ = column + Cells(text);
+    next_ = column + TextWidth(text);
     if (!exponent.empty()) {
       const int at = std::min(next_, Screen::kCols + 1 - static_cast<int>(exponent.size()));
       RaiseAt(at, exponent);
@@ -92,13 +92,6 @@ class IdentityRow {
   int Next() const { return next_; }
 
  private:
-  static int Cells(const std::string& text) {
-    int cells = 0;
-    for (unsigned char c : text)
-      if ((c & 0xC0) != 0x80) ++cells;
-    return cells;
-  }
-
   // The exponent at the column of the row above the cursor's, then the cursor
   // after it on its own row; an exponent that ends in column 80 leaves the cursor
   // at column 1 of the next row, as any text that ends there does.
