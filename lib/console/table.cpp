@@ -94,6 +94,17 @@ void WriteTitle(int column, std::string_view title) {
   Write(title);
 }
 
+void StartGridPage(std::string_view title) {
+  StartPage();
+  WriteTitle(CentredColumn(TextWidth(title)), title);
+  LineEnd();
+  LineEnd();
+  TextColor(kWhite);
+  Write(kGridHeading);
+  LineEnd();
+  LineEnd();
+}
+
 std::string GridLabel(Whole j) { return WholeText(j, 6); }
 std::string GridEntry(Whole value) { return WholeText(value, 7); }
 

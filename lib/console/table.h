@@ -124,6 +124,10 @@ std::string GridLabel(Whole j);
 // An entry: the value right-aligned in 7 columns.
 std::string GridEntry(Whole value);
 
+// The top of a page of the ten-column grid: the page started, the title centred
+// on row 1, the heading in white on row 3, the cursor at column 1 of row 5.
+void StartGridPage(std::string_view title);
+
 // One piece of the key bar: a key name (red) or the words around it (black).
 struct BarPiece {
   std::string_view text;

@@ -97,6 +97,42 @@ inline void WriteDigitProduct(const DigitProduct& p) {
   WriteLn(".");
 }
 
+// The base of the simple method for a modulus below the word D: g = [D/m], the
+// largest with g*m <= D, written with the check of that bound (its " ≤ " under
+// the " = "). Returns g.
+inline Whole WriteBaseBelowWord(Whole word, Whole m) {
+  Whole g = NearestQuotient(word, m);
+  if (g * m > word) --g;
+  WriteLn("We set g = [", word, "/m], so that g*m ≤ ", word, ".");
+  WriteLn("   g = ", g);
+  Write("   g*m = ", g, "*", m);
+  const int column = WhereX();
+  WriteLn(" = ", g * m);
+  GotoXY(column, WhereY());
+  WriteLn(" ≤ ", word, ".");
+  return g;
+}
+
+// a*b - q*m by digits: (c2 - d2)*B + c1 - d1)*B + c0 - d0 from the two products,
+// written as "  a*b - q*m", "= ((e2)*B ± e1)*B ± e0" and "= t*B ± e0"; returns
+// the difference c (its own line is the caller's).
+inline Whole WriteDifferenceByDigits(Whole a, Whole b, Whole q, Whole m, const DigitProduct& ab,
+                                     const DigitProduct& qm, Whole base) {
+  const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
+  const Whole t = ToWhole(Wide(e2) * base + e1);
+  const Whole c = ToWhole(Wide(t) * base + e0);
+  WriteLn("  ", a, "*", b, " - ", q, "*", m);
+  Write("= ((", e2, ")*B");
+  WriteSigned(e1);
+  Write(")*B");
+  WriteSigned(e0);
+  LineEnd();
+  Write("= ", t, "*B");
+  WriteSigned(e0);
+  LineEnd();
+  return c;
+}
+
 // "Will find a*b (mod m) where" and the three entries at the cursor:
 // |a|, |b| <= limit and 1 <= m <= top.
 struct ProductInputs {

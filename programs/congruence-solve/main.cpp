@@ -2,30 +2,18 @@
 // reason why there are none.
 #include "console/console.h"
 #include "console/entry.h"
-#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/congruence_inputs.h"
 
 using namespace nt;
 
 namespace {
 
-constexpr Whole kLimit = kTenTo18;
-
 void Main(int argc, char** argv) {
-  Whole a, b, m;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  const bool typed = !line.Take({{"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}});
-  if (!typed) {
-    a = line[0];
-    b = line[1];
-    m = line[2];
-  } else {
-    WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
-    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
-    b = GetNumber(WhereX(), WhereY(), "b = ", "", -kLimit, kLimit);
-    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit);
-  }
+  const CongruenceInputs in = ReadCongruenceInputs(argc, argv);
+  const Whole a = in.a, b = in.b, m = in.m;
+  const bool typed = in.typed;
 
   Whole x, n;
   LinCon(a, b, m, x, n);

@@ -4,30 +4,18 @@
 // multiplication by the inverse found.
 #include "console/console.h"
 #include "console/entry.h"
-#include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/congruence_inputs.h"
 
 using namespace nt;
 
 namespace {
 
-constexpr Whole kLimit = kTenTo18;
-
 void Main(int argc, char** argv) {
   ClrScr();
-  Whole a, b, m;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}})) {
-    a = line[0];
-    b = line[1];
-    m = line[2];
-  } else {
-    WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
-    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
-    b = GetNumber(WhereX(), WhereY(), "b = ", "", -kLimit, kLimit);
-    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit);
-  }
+  const CongruenceInputs in = ReadCongruenceInputs(argc, argv);
+  const Whole a = in.a, b = in.b, m = in.m;
 
   const Whole ar = ModReduce(a, m), br = ModReduce(b, m);
   LineEnd();

@@ -44,15 +44,7 @@ Whole Shown(Whole k) { return k <= m ? entries[k] : 0; }
 std::string Title() { return Concat("FACTORIALS (MOD ", m, ")"); }
 
 void DrawPage(int first_row) {
-  StartPage();
-  const std::string title = Title();
-  WriteTitle(CentredColumn(TextWidth(title)), title);
-  LineEnd();
-  LineEnd();
-  TextColor(kWhite);
-  Write(kGridHeading);
-  LineEnd();
-  LineEnd();
+  StartGridPage(Title());
   for (int i = 0; i < kPageRows; ++i) {
     const Whole row = first_row + i;
     TextColor(kWhite);

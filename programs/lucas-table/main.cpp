@@ -42,15 +42,7 @@ std::string Title() {
 }
 
 void DrawPage() {
-  StartPage();
-  const std::string title = Title();
-  WriteTitle(CentredColumn(TextWidth(title)), title);
-  LineEnd();
-  LineEnd();
-  TextColor(kWhite);
-  Write(kGridHeading);
-  LineEnd();
-  LineEnd();
+  StartGridPage(Title());
   // A value is white where the sequence begins a new period: it and the next,
   // or the one before and it, are the start pair X(0), X(1).
   const Whole start0 = nt::lucas_table::StartValue0(show_v, m);

@@ -51,15 +51,7 @@ void Main(int, char**) {
     WriteLn(s, " (mod ", m, ").");
     LineEnd();
   } else {
-    Whole g = NearestQuotient(D, m);
-    if (g * m > D) --g;
-    WriteLn("We set g = [", D, "/m], so that g*m ≤ ", D, ".");
-    WriteLn("   g = ", g);
-    Write("   g*m = ", g, "*", m);
-    int column = WhereX();
-    WriteLn(" = ", g * m);
-    GotoXY(column, WhereY());
-    WriteLn(" ≤ ", D, ".");
+    const Whole g = WriteBaseBelowWord(D, m);
     s = 0;
     WriteLn("We seek to evaluate a*b + s (mod m), where initially s = 0.");
     LineEnd();
@@ -79,7 +71,7 @@ void Main(int, char**) {
       WriteLn("Since g*b < g*m ≤ ", D, ", we may calculate");
       WriteLn("g*b, and reduce (mod m), say g*b ≡ b' (mod m), 0 ≤ b' < m.");
       Write("g*b = ...          ", g, "*", b);
-      column = WhereX();
+      const int column = WhereX();
       WriteLn(" = ", g * b);
       const Whole t = FrameReduce(g * b, m, D);
       Write("    ≡ b' (mod m)");

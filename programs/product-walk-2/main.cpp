@@ -106,21 +106,10 @@ void Main(int, char**) {
   PressAnyKey();
   LineEnd();
 
-  const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
-  const Whole t = ToWhole(Wide(e2) * B + e1);
-  Whole c = ToWhole(Wide(t) * B + e0);
   WriteLn("Hence");
   WriteLn("          a*b - q*m = ((c2 - d2)*B + c1 - d1)*B + c0 - d0.");
   WriteLn("That is,");
-  WriteLn("  ", a, "*", b, " - ", q, "*", m);
-  Write("= ((", e2, ")*B");
-  WriteSigned(e1);
-  Write(")*B");
-  WriteSigned(e0);
-  LineEnd();
-  Write("= ", t, "*B");
-  WriteSigned(e0);
-  LineEnd();
+  Whole c = WriteDifferenceByDigits(a, b, q, m, ab, qm, B);
   WriteLn("= ", c, ",");
   PressAnyKey();
 

@@ -42,15 +42,7 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   Write(" < m ≤ 10");
   WriteRaised("12");
   WriteLn(", we proceed as in product-walk-1.");
-  Whole g = NearestQuotient(kTenTo18, m);
-  if (g * m > kTenTo18) --g;
-  WriteLn("We set g = [", kTenTo18, "/m], so that g*m ≤ ", kTenTo18, ".");
-  WriteLn("   g = ", g);
-  Write("   g*m = ", g, "*", m);
-  int column = WhereX();
-  WriteLn(" = ", g * m);
-  GotoXY(column, WhereY());
-  WriteLn(" ≤ ", kTenTo18, ".");
+  const Whole g = WriteBaseBelowWord(kTenTo18, m);
   WriteLn("Since g² > m, the main loop of the algorithm is ");
   WriteLn("executed only once.  We begin by expressing ");
   WriteLn("the factor a in base g:");
@@ -67,7 +59,7 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   LineEnd();
   WriteLn("a*b = (a1*g + a0)*b     ");
   Write("          ", a, "*", b);
-  column = WhereX();
+  const int column = WhereX();
   Write(" = (", a1, "*", g);
   WriteSigned(a0);
   WriteLn(")*", b);
@@ -193,18 +185,7 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   WriteLn("          a*b - q*m = ((c2 - d2)*B + c1 - d1)*B + c0 - d0.");
   WriteLn("which is to say");
   LineEnd();
-  const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
-  const Whole t = ToWhole(Wide(e2) * kBase + e1);
-  Whole c = ToWhole(Wide(t) * kBase + e0);
-  WriteLn("  ", a, "*", b, " - ", q, "*", m);
-  Write("= ((", e2, ")*B");
-  WriteSigned(e1);
-  Write(")*B");
-  WriteSigned(e0);
-  LineEnd();
-  Write("= ", t, "*B");
-  WriteSigned(e0);
-  LineEnd();
+  Whole c = WriteDifferenceByDigits(a, b, q, m, ab, qm, kBase);
   WriteLn("= ", c);
   if (c < 0) {
     c += m;
