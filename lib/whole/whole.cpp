@@ -31,6 +31,21 @@ Wide NearestQuotient(Wide x, Wide y) {
   return q;
 }
 
+namespace detail {
+
+Whole NearestQuotientByZeroOrMinusOne(Whole x, Whole y) {
+  if (y == 0) Fault(kErrDivisionByZero);
+  if (x == std::numeric_limits<Whole>::min()) Fault(kErrInvalidOperation);
+  return -x;
+}
+
+Whole NearestResidueByZeroOrMinusOne(Whole x, Whole y) {
+  NearestQuotientByZeroOrMinusOne(x, y);
+  return 0;
+}
+
+}  // namespace detail
+
 Wide NearestResidue(Wide x, Wide y) { return x - y * NearestQuotient(x, y); }
 
 Whole ToWhole(Wide x) {

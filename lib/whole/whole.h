@@ -55,16 +55,21 @@ Wide FloorSqrt(Wide n);
 // round(x / y), ties to even. y = 0 ends the program with run-time error 200.
 Wide NearestQuotient(Wide x, Wide y);
 
+namespace detail {
+// The two divisors the fast path leaves out: 0 (run-time error 200) and -1 (the
+// negation, beyond the range only for -2^63, run-time error 207).
+Whole NearestQuotientByZeroOrMinusOne(Whole x, Whole y);
+Whole NearestResidueByZeroOrMinusOne(Whole x, Whole y);
+// Whether y is 0 or -1, in one comparison.
+constexpr bool IsZeroOrMinusOne(Whole y) { return static_cast<std::uint64_t>(y) + 1 <= 1; }
+}  // namespace detail
+
 // The same for Whole operands, in 64-bit arithmetic; a quotient beyond the Whole
 // range (only -2^63 / -1) ends the program with run-time error 207.
 inline Whole NearestQuotient(Whole x, Whole y) {
-  if (y == 0) [[unlikely]]
-    Fault(kErrDivisionByZero);
-  if (y == -1) [[unlikely]] {
-    if (x == std::numeric_limits<Whole>::min()) Fault(kErrInvalidOperation);
-    return -x;
-  }
-  Whole q = x / y;  // truncated toward zero
+  if (detail::IsZeroOrMinusOne(y)) [[unlikely]]
+    return detail::NearestQuotientByZeroOrMinusOne(x, y);
+  Whole q = x / y;        // truncated toward zero
   const Whole r = x % y;  // sign of x
   if (r != 0) {
     const std::uint64_t ar = r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
@@ -78,11 +83,20 @@ inline Whole NearestQuotient(Whole x, Whole y) {
 // x - y * round(x / y): the nearest residue, in [-|y|/2, |y|/2].
 Wide NearestResidue(Wide x, Wide y);
 
-// The same for Whole operands. The result always fits; the product y * q may
-// not, and its wrap-around cancels in the difference.
+// The same for Whole operands: the remainder of the truncated quotient, moved by
+// |y| toward zero where the nearest quotient is the other neighbour.
 inline Whole NearestResidue(Whole x, Whole y) {
-  const Whole q = NearestQuotient(x, y);
-  return static_cast<Whole>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(y));
+  if (detail::IsZeroOrMinusOne(y)) [[unlikely]]
+    return detail::NearestResidueByZeroOrMinusOne(x, y);
+  const Whole q = x / y;
+  const Whole r = x % y;
+  if (r == 0) return 0;
+  const std::uint64_t ur = static_cast<std::uint64_t>(r);
+  const std::uint64_t ar = r < 0 ? 0 - ur : ur;
+  const std::uint64_t ay = y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
+  const std::uint64_t rest = ay - ar;
+  if (ar > rest || (ar == rest && (q & 1) != 0)) return static_cast<Whole>(r < 0 ? ur + ay : ur - ay);
+  return r;
 }
 
 // Stores a wide value to a Whole; beyond the Whole range it ends the program
