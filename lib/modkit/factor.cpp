@@ -186,7 +186,7 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
 
   Whole d = 1;
   // The first blocks. The watch is polled before each block, and d is the
-  // last divisor of the last block tried, as in the loops below.
+  // last divisor of the last block tried, as in the loop below.
   int next = 0;
   for (int block = 0; block < kTrialBlocks && m > d * d; ++block) {
     if (watch.StopRequested()) Interrupted(watch, n, m, d, f);

@@ -129,8 +129,9 @@ FactorWatch& NeverInterrupted();
 // The work Canonic may spend past its first trial divisors, in multiplications
 // modulo the cofactor (a step of Pollard's rho takes two, a proof that a number
 // is prime at most 896), before it goes back to trial division. A few
-// milliseconds, some thirty times what the hardest number up to 10^18 needs on
-// average; 0 leaves the factorisation to trial division alone.
+// milliseconds: some thirty times the average for a product of two primes near
+// 10^9, the hardest numbers of the range, and seven times the most that 3000 of
+// them took; 0 leaves the factorisation to trial division alone.
 inline constexpr std::int64_t kFactorBudget = std::int64_t{1} << 21;
 
 // The canonical factorisation of 0 < n <= 10^18: count distinct primes in
