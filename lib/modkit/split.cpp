@@ -100,7 +100,8 @@ U64 RhoDivisor(U64 n, std::int64_t& budget) {
   // x -> x^2 + c on the Montgomery forms; c runs through 1, 2, 3, ... when a
   // run ends in n itself (the cycles modulo all prime factors closed together).
   for (U64 c = 1;; ++c) {
-    const auto step = [&](U64 x) { return mont.MulAdd(x, x, c); };
+    const U64 addend = c % n;  // MulAdd wants it below n
+    const auto step = [&](U64 x) { return mont.MulAdd(x, x, addend); };
     U64 y = 0, x = 0, saved = 0, product = mont.One(), g = 1;
     for (U64 r = 1; g == 1; r *= 2) {
       // x stays at the iterate 2^k - 1; y walks r more steps, gathering
