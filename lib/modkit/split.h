@@ -13,15 +13,16 @@ namespace nt::detail {
 // The strong tests that prove an odd n prime (see ProvenPrime). Below 2^32 the
 // bases 2, 7 and 61 suffice: the least composite that passes all three is
 // 4759123141 = 48781 * 97561 (G. Jaeschke, On strong pseudoprimes to several
-// bases, Math. Comp. 61 (1993), 915-926). Below 2^64 the seven bases of
-// J. Sinclair (2011) suffice: no base-2 strong pseudoprime below 2^64 passes
-// the other six, as checked against the complete list of those pseudoprimes by
-// J. Feitsma and W. Galway (every composite that passes base 2 is on it).
+// bases, Math. Comp. 61 (1993), 915-926). Below 2^64 the seven bases found by
+// J. Sinclair (2011) suffice: they were checked against the list of every
+// base-2 pseudoprime below 2^64 that J. Feitsma and W. Galway computed (a
+// composite that passes the strong test to base 2 is on it), and no number on
+// it passes all seven.
 inline constexpr std::array<std::uint64_t, 3> kSmallProofBases = {2, 7, 61};
 inline constexpr std::array<std::uint64_t, 7> kProofBases = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
 
-// The multiplications one call of ProvenPrime takes at most: for each base at
-// most 63 squarings and 63 products.
+// The multiplications one call of ProvenPrime takes at most: for each base
+// fewer than 64 squarings and 64 products (n has at most 62 bits).
 inline constexpr std::int64_t kProofCost = 7 * 2 * 64;
 
 // Whether the odd number 3 <= n < 2^62 is prime: a strong probable prime to
