@@ -4,7 +4,8 @@
 // nearly all of the time is that trial division. Side by side in one run with
 //   the bare wheel: the same divisors of q, each tested with a 64-bit %, no key
 //   polls (the reference);
-//   Canonic on q: the library's factoring over the same divisors.
+//   Canonic on q by trial division alone (no budget for its proof and rho):
+//   the library's factoring over the same divisors.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -62,7 +63,7 @@ void BM_CanonicCofactor(benchmark::State& state) {
   nt::PrimeList primes;
   nt::ExponentList exponents;
   for (auto _ : state) {
-    nt::Canonic(kCofactor, count, primes, exponents, nt::NeverInterrupted());
+    nt::Canonic(kCofactor, count, primes, exponents, nt::NeverInterrupted(), 0);
     benchmark::DoNotOptimize(primes);
   }
   if (count != 1 || primes[1] != kCofactor) state.SkipWithError("wrong factorisation");

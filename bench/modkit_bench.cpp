@@ -1,6 +1,7 @@
 // The number-theory library against plain references, side by side in one run:
-//   Canonic over the whole wheel (with its key polls) against a bare wheel loop
-//   that tests every divisor with 64-bit % and polls nothing;
+//   Canonic over the whole wheel (with its key polls; by trial division alone,
+//   no budget for the proof and rho) against a bare wheel loop that tests
+//   every divisor with 64-bit % and polls nothing;
 //   PowerMod against square-and-multiply on (unsigned __int128)a*b % m;
 // and figures for SPSP, NextPrime, SqrtModP and LucasU.
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ void BM_CanonicWholeWheel(benchmark::State& state) {
   nt::PrimeList primes;
   nt::ExponentList exponents;
   for (auto _ : state) {
-    nt::Canonic(kWheelPrime, count, primes, exponents, nt::NeverInterrupted());
+    nt::Canonic(kWheelPrime, count, primes, exponents, nt::NeverInterrupted(), 0);
     benchmark::DoNotOptimize(primes);
   }
   if (count != 1 || primes[1] != kWheelPrime) state.SkipWithError("wrong factorisation");

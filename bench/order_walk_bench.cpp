@@ -1,17 +1,17 @@
 // order-walk on a = 2, m = 999999999999999863 (a prime; m - 1 = 2 * 499999999999999931
-// with the cofactor prime): phi(m) factors m by trial division up to 10^9, and
-// the walk then factors c = m - 1, whose cofactor takes the wheel up to about
-// 7.1 * 10^8. Side by side in one run:
+// with the cofactor prime): phi(m) factors m, and the walk then factors
+// c = m - 1. Canonic proves both large cofactors prime at once; trial division
+// alone would take the wheel up to 10^9 for m and up to about 7.1 * 10^8 for
+// c. Side by side in one run:
 //   the whole run of the program, from start to exit (pauses answered by the
 //   end of the input);
 //   the library's Canonic on the same two numbers;
-//   a bare wheel over the same divisors that tests each with a 64-bit '%' and
+//   Canonic by trial division alone (no budget for the proof and rho), and a
+//   bare wheel over the same divisors that tests each with a 64-bit '%' and
 //   polls no keys.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <sys/resource.h>
-
 #include <string>
 #include <vector>
 
@@ -25,14 +25,6 @@ using nt::Whole;
 constexpr Whole kModulus = 999999999999999863;
 constexpr Whole kMultiple = kModulus - 1;  // phi(m), the c the walk factors
 
-// The processor time of all children that have ended so far, in seconds.
-double ChildrenCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The whole run of the program, timed by the wall clock.
 void BM_OrderWalkRun(benchmark::State& state) {
   NT_BENCH_RUN(state, "order-walk", (std::vector<std::string>{"2", std::to_string(kModulus)}), "");
@@ -42,31 +34,29 @@ BENCHMARK(BM_OrderWalkRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 // The same run timed by the processor time it took, which a busy machine
 // disturbs less than the wall clock: compare it with the CPU column below.
 void BM_OrderWalkRunCpu(benchmark::State& state) {
-  const std::vector<std::string> args{"2", std::to_string(kModulus)};
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    if (nt::bench::RunProgramSeconds("order-walk", args) < 0) {
-      state.SkipWithError("the program did not run to a normal end");
-      break;
-    }
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
+  NT_BENCH_RUN_CPU(state, "order-walk", (std::vector<std::string>{"2", std::to_string(kModulus)}), "");
 }
 BENCHMARK(BM_OrderWalkRunCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CanonicSameNumbers(benchmark::State& state) {
+// Canonic on m and c with the budget given as the argument.
+void CanonicSameNumbers(benchmark::State& state, std::int64_t budget) {
   std::int16_t count = 0;
   nt::PrimeList primes;
   nt::ExponentList exponents;
   for (auto _ : state) {
     for (Whole n : {kModulus, kMultiple}) {
-      nt::Canonic(n, count, primes, exponents, nt::NeverInterrupted());
+      nt::Canonic(n, count, primes, exponents, nt::NeverInterrupted(), budget);
       benchmark::DoNotOptimize(primes);
     }
   }
   if (count != 2 || primes[2] != kMultiple / 2) state.SkipWithError("wrong factorisation");
 }
-BENCHMARK(BM_CanonicSameNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CanonicSameNumbers(benchmark::State& state) { CanonicSameNumbers(state, nt::kFactorBudget); }
+BENCHMARK(BM_CanonicSameNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_CanonicTrialDivisionSameNumbers(benchmark::State& state) { CanonicSameNumbers(state, 0); }
+BENCHMARK(BM_CanonicTrialDivisionSameNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Trial division of n by 2, 3, 5 and the wheel of 30 while the cofactor
 // exceeds d², dividing out what divides; returns the last cofactor.

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,15 @@ inline double RunProgramSeconds(const std::string& name, const std::vector<std::
   return std::chrono::duration<double>(stop - start).count();
 }
 
+// The processor time of all children that have ended so far, in seconds. A
+// run's share of it is disturbed less by a busy machine than its wall time.
+inline double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 }  // namespace nt::bench
 
 // A Google Benchmark body that times whole runs with manual timing, for example
@@ -80,4 +90,15 @@ inline double RunProgramSeconds(const std::string& name, const std::vector<std::
       break;                                                                   \
     }                                                                          \
     state.SetIterationTime(seconds);                                           \
+  }
+
+// The same, timing each run by the processor time it took.
+#define NT_BENCH_RUN_CPU(state, name, args, keys)                              \
+  for (auto _ : state) {                                                       \
+    const double before = nt::bench::ChildrenCpuSeconds();                     \
+    if (nt::bench::RunProgramSeconds(name, args, keys) < 0) {                  \
+      state.SkipWithError("the program did not run to a normal end");         \
+      break;                                                                   \
+    }                                                                          \
+    state.SetIterationTime(nt::bench::ChildrenCpuSeconds() - before);          \
   }

@@ -1,9 +1,14 @@
-// Canonic: the canonical factorisation by trial division with a wheel of 30,
-// interruptible through its watch.
+// Canonic: the canonical factorisation. Trial division with a wheel of 30 over
+// the first few hundred divisors, interruptible through its watch; then, for a
+// cofactor that is left, a proof that it is prime or a split by Pollard's rho
+// (split.h), within a budget of work; and when the budget runs out, trial
+// division again from where it stopped, interruptible as before.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "modkit/modkit.h"
+#include "modkit/split.h"
 #include "modkit/trial.h"
 #include "whole/text.h"
 
@@ -30,9 +35,74 @@ void DivideOut(Whole d, Whole& m, Factors& f) {
   }
 }
 
-// The gaps of the wheel: from d = 1 (mod 30) they reach the eight numbers prime
-// to 30 in the next stretch of 30, ending at d + 30.
-constexpr int kWheel[8] = {6, 4, 2, 4, 2, 4, 6, 2};
+// The first blocks of the wheel, whose divisors are tried before the fast
+// part: 7 to 1201. Rho finds a factor above that in a few dozen steps, and
+// below it trial division is cheaper.
+constexpr int kTrialBlocks = 40;
+constexpr std::uint64_t kTrialEnd = 30 * kTrialBlocks + 1;
+// Past them the test of trial.h serves every block (it needs d > m >> 50).
+static_assert(kTrialEnd > (static_cast<std::uint64_t>(kTenTo18) >> 50));
+
+// A prime p of those blocks with what the division-free test needs. For odd p
+// and any 64-bit x, p divides x exactly when x * p^-1 (mod 2^64) is at most
+// (2^64 - 1) / p, and then that product is the quotient x / p: the multiples of
+// p are mapped one to one onto the quotients 0 .. (2^64 - 1) / p.
+struct TrialPrime {
+  std::uint64_t inverse;  // p^-1 mod 2^64
+  std::uint64_t limit;    // (2^64 - 1) / p
+  Whole p;
+};
+
+constexpr bool IsSmallPrime(std::uint64_t n) {
+  for (std::uint64_t q = 2; q * q <= n; ++q)
+    if (n % q == 0) return false;
+  return n >= 2;
+}
+
+// How many primes the blocks hold (only the primes are tried: a composite
+// divisor of the wheel cannot divide m once its prime factors are divided out).
+constexpr int CountTrialPrimes() {
+  int count = 0;
+  for (std::uint64_t p = 7; p <= kTrialEnd; ++p) count += IsSmallPrime(p);
+  return count;
+}
+
+struct TrialTable {
+  std::array<TrialPrime, CountTrialPrimes()> primes{};
+  std::array<int, kTrialBlocks> block_end{};  // the index after block b's last prime
+};
+
+constexpr TrialTable MakeTrialTable() {
+  TrialTable table;
+  int i = 0;
+  for (int block = 0; block < kTrialBlocks; ++block) {
+    for (std::uint64_t p = 30 * block + 7; p <= 30 * static_cast<std::uint64_t>(block) + 31; ++p) {
+      if (!IsSmallPrime(p)) continue;
+      std::uint64_t inverse = p;  // p^-1 mod 8; each step doubles the bits
+      for (int k = 0; k < 5; ++k) inverse *= 2 - p * inverse;
+      table.primes[i++] = TrialPrime{inverse, ~std::uint64_t{0} / p, static_cast<Whole>(p)};
+    }
+    table.block_end[block] = i;
+  }
+  return table;
+}
+
+constexpr TrialTable kTrial = MakeTrialTable();
+
+// DivideOut for a prime of the table, without a division.
+inline void DivideOutPrime(const TrialPrime& t, Whole& m, Factors& f) {
+  std::uint64_t q = static_cast<std::uint64_t>(m) * t.inverse;
+  if (q > t.limit) [[likely]]
+    return;
+  ++f.count;
+  f.primes[f.count] = t.p;
+  f.exponents[f.count] = 1;
+  m = static_cast<Whole>(q);
+  while ((q = static_cast<std::uint64_t>(m) * t.inverse) <= t.limit) {
+    m = static_cast<Whole>(q);
+    ++f.exponents[f.count];
+  }
+}
 
 // n written as a real with two significant digits: a sign position (blank or
 // "-"), d.d, "E", the exponent's sign and four exponent digits, as in
@@ -96,7 +166,8 @@ FactorWatch& NeverInterrupted() {
   return watch;
 }
 
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch) {
+void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch,
+             std::int64_t budget) {
   if (n <= 0) {
     Stop({"The procedure Canonic does not accept numbers ≤ 0 ", Concat("such as ", ExponentForm(n), ".")});
   }
@@ -114,17 +185,34 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   DivideOut(5, m, f);
 
   Whole d = 1;
-  // While some quotient m/d may pass 2^50 the blocks divide exactly; since
-  // m < 2^60, that is a few hundred divisors at most. Then each block is first
-  // put to the cheap test of trial.h, and only a block that may hold a divisor
-  // is divided exactly.
-  while (m > d * d && (m >> 50) >= d) {
+  // The first blocks. The watch is polled before each block, and d is the
+  // last divisor of the last block tried, as in the loop below.
+  int next = 0;
+  for (int block = 0; block < kTrialBlocks && m > d * d; ++block) {
     if (watch.StopRequested()) Interrupted(watch, n, m, d, f);
-    for (int step : kWheel) {
-      d += step;
-      DivideOut(d, m, f);
-    }
+    for (; next < kTrial.block_end[block]; ++next) DivideOutPrime(kTrial.primes[next], m, f);
+    d += 30;
   }
+  if (m > d * d) {
+    // m has no prime factor up to d and is not itself a prime up to d^2: the
+    // fast part, which needs no poll (its budget keeps it within milliseconds).
+    detail::PrimePowers rest;
+    if (detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget, rest)) {
+      for (int i = 0; i < rest.count; ++i) {
+        ++count;
+        primes[count] = static_cast<Whole>(rest.primes[i]);
+        exponents[count] = static_cast<std::int16_t>(rest.exponents[i]);
+      }
+      return;
+    }
+    // The budget ran out. What the fast part found is dropped, and trial
+    // division goes on from d with m as it was: every factor is then found by
+    // trial division, and an interruption reports, as ever, the primes found
+    // up to d and the cofactor left, which has no prime factor up to d.
+  }
+  // Trial division from d on. Each block is first put to the cheap test of
+  // trial.h, which needs d > m >> 50 (here d > 1200 and m < 2^60), and only a
+  // block that may hold a divisor is divided exactly.
   detail::WheelBlockTest test(m);
   while (m > d * d) {
     if (watch.StopRequested()) Interrupted(watch, n, m, d, f);

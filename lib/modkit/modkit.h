@@ -88,7 +88,8 @@ Whole Gcd(Whole b, Whole c);
 void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n);
 
 // ---------------------------------------------------------------------------
-// Factorisation by trial division with a wheel of 30.
+// Factorisation: trial division with a wheel of 30, a proof of primality and
+// Pollard's rho.
 
 // Entries 1..15 are used; entry 0 is not.
 using PrimeList = std::array<Whole, 16>;
@@ -125,11 +126,24 @@ class FactorWatch {
 // A watch that never asks to stop.
 FactorWatch& NeverInterrupted();
 
+// The work Canonic may spend past its first trial divisors, in multiplications
+// modulo the cofactor (a step of Pollard's rho takes two, a proof that a number
+// is prime at most 896), before it goes back to trial division. A few
+// milliseconds: some thirty times the average for a product of two primes near
+// 10^9, the hardest numbers of the range, and seven times the most that 3000 of
+// them took; 0 leaves the factorisation to trial division alone.
+inline constexpr std::int64_t kFactorBudget = std::int64_t{1} << 21;
+
 // The canonical factorisation of 0 < n <= 10^18: count distinct primes in
 // increasing order in primes[1..count], their exponents in exponents[1..count];
-// all later entries are 0. When the watch asks to stop, the search reports
-// what it has found through the watch and stops the program.
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch);
+// all later entries are 0. Trial division by 2, 3, 5 and the wheel of 30 up to
+// 1201, polling the watch before each block of eight divisors; then a cofactor
+// left is proved prime or split by Pollard's rho within the budget, without a
+// poll; when the budget runs out, trial division goes on from 1201 as before.
+// When the watch asks to stop, the search reports what trial division has
+// found through the watch and stops the program.
+void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch,
+             std::int64_t budget = kFactorBudget);
 
 // ---------------------------------------------------------------------------
 // Primitive roots and Euler's phi.

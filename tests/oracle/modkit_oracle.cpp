@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -232,21 +234,118 @@ std::vector<Whole> FactoringInputs() {
   return inputs;
 }
 
+// Canonic's factorisation of n as a gp matrix [p1, e1; p2, e2; ...] (the empty
+// factorisation of 1 is matrix(0, 2)), after checking that the entries after
+// the last are 0.
+std::string CanonicMatrix(Whole n) {
+  std::int16_t count;
+  PrimeList primes;
+  ExponentList exponents;
+  Canonic(n, count, primes, exponents, NeverInterrupted());
+  std::string f = count == 0 ? "matrix(0,2)" : "[";
+  for (int i = 1; i <= count; ++i)
+    f += std::to_string(primes[i]) + "," + std::to_string(exponents[i]) + (i < count ? ";" : "]");
+  for (int i = count + 1; i <= 15; ++i) EXPECT_TRUE(primes[i] == 0 && exponents[i] == 0) << n;
+  return f;
+}
+
+constexpr const char* kCanonicCheck =
+    "c(n, f) = if(factor(n) != Mat(f), print(\"BAD Canonic(\", n, \") = \", f)); N++;";
+
 TEST(Oracle, Canonic) {
-  Oracle gp(
-      "c(n, f) = if(factor(n) != Mat(f), print(\"BAD Canonic(\", n, \") = \", f)); N++;");
-  for (Whole n : FactoringInputs()) {
-    std::int16_t count;
-    PrimeList primes;
-    ExponentList exponents;
-    Canonic(n, count, primes, exponents, NeverInterrupted());
-    // The factorisation as a gp matrix [p1, e1; p2, e2; ...] (the empty
-    // factorisation of 1 is matrix(0, 2)).
-    std::string f = count == 0 ? "matrix(0,2)" : "[";
-    for (int i = 1; i <= count; ++i)
-      f += std::to_string(primes[i]) + "," + std::to_string(exponents[i]) + (i < count ? ";" : "]");
-    for (int i = count + 1; i <= 15; ++i) ASSERT_TRUE(primes[i] == 0 && exponents[i] == 0) << n;
-    gp.Case(n, f);
+  Oracle gp(kCanonicCheck);
+  for (Whole n : FactoringInputs()) gp.Case(n, CanonicMatrix(n));
+  gp.Verify();
+}
+
+// The numbers that trial division finds hardest and the fast part must handle:
+// products of two primes of balanced sizes, squares, cubes and higher powers of
+// primes, primes up to 10^18, products of three primes of 6 and 7 digits,
+// Carmichael numbers and other strong liars, primes near the last trial divisor
+// 1201, and all of these over a smooth part.
+std::vector<Whole> HardFactoringInputs() {
+  Random r(111);
+  std::vector<Whole> inputs;
+  for (int i = 0; i < 5000; ++i) {
+    Whole n;
+    switch (i % 12) {
+      case 0:  // both factors near 10^9
+      case 1: {
+        const Whole p = PrimeIn(r, 9 * kTenTo9 / 10, kTenTo9);
+        n = p * PrimeIn(r, std::min<Whole>(p, kTenTo18 / p - 1000), kTenTo18 / p);
+        break;
+      }
+      case 2: {  // balanced at any size
+        const Whole size = r.In(1300, kTenTo9);
+        const Whole p = PrimeIn(r, size / 2 + 2, size);
+        n = p * PrimeIn(r, p, std::min<Whole>(2 * p, kTenTo18 / p));
+        break;
+      }
+      case 3: {  // one factor from 1201 to 10^6, the other as large as fits
+        const Whole p = PrimeIn(r, 1201, r.Coin() ? 5000 : 1000000);
+        n = p * PrimeIn(r, 2, kTenTo18 / p);
+        break;
+      }
+      case 4: {  // powers of a prime, and a square over another prime
+        const int e = static_cast<int>(r.In(2, 6));
+        const Whole root = static_cast<Whole>(std::pow(1e18, 1.0 / e));
+        const Whole p = PrimeIn(r, 1100, std::max<Whole>(1200, root));
+        n = 1;
+        for (int k = 0; k < e && n <= kTenTo18 / p; ++k) n *= p;
+        if (e == 2 && r.Coin() && n < kTenTo18 / 1201) n *= PrimeIn(r, 1201, kTenTo18 / n);
+        break;
+      }
+      case 5: n = PrimeIn(r, r.Coin() ? kTenTo18 / 1000 : 2, kTenTo18); break;
+      case 6: {  // three primes of 6 and 7 digits
+        const Whole p = PrimeIn(r, 100000, 9999999);
+        const Whole q = PrimeIn(r, 100000, std::min<Whole>(9999999, 10 * kTenTo12 / p));  // p q <= 10^13
+        n = p * q * PrimeIn(r, 100000, std::min<Whole>(9999999, kTenTo18 / (p * q)));
+        break;
+      }
+      case 7: {  // Carmichael numbers (6k + 1)(12k + 1)(18k + 1)
+        Whole k;
+        do k = r.In(1, 91696);
+        while (!(IsPrime(6 * k + 1) && IsPrime(12 * k + 1) && IsPrime(18 * k + 1)));
+        n = (6 * k + 1) * (12 * k + 1) * (18 * k + 1);
+        break;
+      }
+      case 8: {  // p(2p - 1), p(3p - 2), p(4p - 3), ... with both prime: often strong liars
+        for (;;) {
+          const Whole j = r.In(2, 6);
+          const Whole p = PrimeIn(r, 1201, static_cast<Whole>(std::sqrt(1e18 / static_cast<double>(j))));
+          if (IsPrime(j * p - (j - 1))) {
+            n = p * (j * p - (j - 1));
+            break;
+          }
+        }
+        break;
+      }
+      case 9: {  // primes near the last trial divisor 1201
+        n = PrimeIn(r, 1100, 1300);
+        while (n <= kTenTo18 / 1300 && r.In(0, 4) != 0) n *= PrimeIn(r, 1100, 1300);
+        if (n <= kTenTo18 / 1300 && r.Coin()) n *= PrimeIn(r, 1300, kTenTo18 / n);
+        break;
+      }
+      case 10: {  // a smooth part over two balanced primes
+        const Whole s = SmoothPart(r, 1000000);
+        Whole half = static_cast<Whole>(std::sqrt(static_cast<double>(kTenTo18 / s)));
+        while (half * half > kTenTo18 / s) --half;
+        const Whole p = PrimeIn(r, std::max<Whole>(1201, half / 3), std::max<Whole>(1300, half));
+        n = s * p * PrimeIn(r, p, std::max<Whole>(p, kTenTo18 / (s * p)));
+        break;
+      }
+      default: n = r.In(1, kTenTo18); break;
+    }
+    inputs.push_back(n);
+  }
+  return inputs;
+}
+
+TEST(Oracle, CanonicHardNumbers) {
+  Oracle gp(kCanonicCheck);
+  for (Whole n : HardFactoringInputs()) {
+    ASSERT_TRUE(n >= 1 && n <= kTenTo18) << n;
+    gp.Case(n, CanonicMatrix(n));
   }
   gp.Verify();
 }
@@ -291,6 +390,18 @@ TEST(Oracle, PrimRoot) {
       default: a = r.Signed(kTenTo18 - r.In(0, 1000)); break;
     }
     gp.Case(p, a, PrimRoot(p, a, NeverInterrupted()));
+  }
+  // Primes whose p - 1 is not smooth: up to 10^18, and 2 q r + 1 with q and r
+  // primes near 7 * 10^8, the hardest p - 1 of the range.
+  for (int i = 0; i < 600; ++i) {
+    Whole p;
+    if (i % 3 == 0) {
+      do p = 2 * PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) * PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) + 1;
+      while (!IsPrime(p));
+    } else {
+      p = PrimeIn(r, 3, kTenTo18);
+    }
+    gp.Case(p, 0, PrimRoot(p, 0, NeverInterrupted()));
   }
   gp.Verify();
 }
