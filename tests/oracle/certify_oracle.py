@@ -8,8 +8,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import Checker, gp, gp_numbers, options, run, sizes  # noqa: E402
-import pminus1_walk_oracle  # noqa: E402
-import rho_walk_oracle  # noqa: E402
 
 
 def certify_reason_holds(p, out):
@@ -64,7 +62,7 @@ def check_certify(bin_dir, ps, c):
 
 def main():
     # The inputs follow rho-walk's and pminus1-walk's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(rho_walk_oracle.inputs, pminus1_walk_oracle.inputs))
+    bin_dir, rng = options(20261213)
     c = Checker()
     check_certify(bin_dir, inputs(rng), c)
     print(f"{c.runs} runs, {c.failures} mismatches")

@@ -7,9 +7,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, gp, options, run, sizes  # noqa: E402
-import least_root_oracle  # noqa: E402
-import next_prime_oracle  # noqa: E402
-import square_root_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -47,9 +44,7 @@ def check_congruence_solve(bin_dir, cases, c):
 def main():
     # The inputs follow those of next-prime, square-root and least-root on the stream
     # of their seed.
-    bin_dir, rng = options(20261212,
-                           drawn_before=(next_prime_oracle.inputs, square_root_oracle.inputs,
-                                         least_root_oracle.inputs))
+    bin_dir, rng = options(20261212)
     c = Checker()
     check_congruence_solve(bin_dir, inputs(rng), c)
     print(f"{c.runs} runs, {c.failures} mismatches")

@@ -8,7 +8,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import Checker, gp, gp_matrix, options, run  # noqa: E402
 import det_walk_oracle  # noqa: E402
-import diophantine_system_oracle  # noqa: E402
 
 
 def check_determinants(bin_dir, cases, c):
@@ -24,7 +23,7 @@ def check_determinants(bin_dir, cases, c):
 def main():
     # det-walk's matrices, which follow diophantine-system's systems on the stream
     # of their seed.
-    bin_dir, rng = options(20261216, drawn_before=(diophantine_system_oracle.inputs,))
+    bin_dir, rng = options(20261216)
     c = Checker()
     check_determinants(bin_dir, det_walk_oracle.inputs(rng), c)
     print(f"{c.runs} checks, {c.failures} mismatches")

@@ -7,7 +7,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import Checker, gp, gp_matrix, options, run  # noqa: E402
-import diophantine_system_oracle  # noqa: E402
 
 MATRICES = 150
 
@@ -52,7 +51,7 @@ def check_determinants(bin_dir, cases, c):
 def main():
     # The matrices follow diophantine-system's systems on the stream of their seed
     # (det-menu's are the same matrices).
-    bin_dir, rng = options(20261216, drawn_before=(diophantine_system_oracle.inputs,))
+    bin_dir, rng = options(20261216)
     c = Checker()
     check_determinants(bin_dir, inputs(rng), c)
     print(f"{c.runs} checks, {c.failures} mismatches")

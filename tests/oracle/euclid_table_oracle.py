@@ -12,7 +12,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, cleared_screens, gp, options, run_printing, same, sizes  # noqa: E402
-import binomial_table_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -99,7 +98,7 @@ def check_euclid(bin_dir, cases, c):
 
 def main():
     # The pairs follow binomial-table's walks on the stream of their seed.
-    bin_dir, rng = options(20261212, drawn_before=(binomial_table_oracle.inputs,))
+    bin_dir, rng = options(20261212)
     c = Checker()
     runs = check_euclid(bin_dir, inputs(rng), c)
     print(f"{runs} Euclid runs, {c.runs} checks, {c.failures} mismatches")

@@ -10,8 +10,6 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import Checker, gp, last_page, options, run_printing, same  # noqa: E402
-import lucas_table_oracle  # noqa: E402
-import root_index_table_oracle  # noqa: E402
 
 
 def farey_neighbours_ok(fracs, q):
@@ -94,7 +92,7 @@ def check_farey(bin_dir, cases, c):
 
 def main():
     # The inputs follow root-index-table's and lucas-table's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(root_index_table_oracle.inputs, lucas_table_oracle.inputs))
+    bin_dir, rng = options(20261213)
     c = Checker()
     start = time.monotonic()
     check_farey(bin_dir, inputs(rng), c)

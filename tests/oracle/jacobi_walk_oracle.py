@@ -8,8 +8,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, gp, logical_lines, options, run, same, sizes  # noqa: E402
-import order_walk_oracle  # noqa: E402
-import sqrt_walk_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -51,7 +49,7 @@ def check_jacobi_walk(bin_dir, cases, c):
 
 def main():
     # The inputs follow order-walk's and sqrt-walk's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(order_walk_oracle.inputs, sqrt_walk_oracle.inputs))
+    bin_dir, rng = options(20261213)
     c = Checker()
     cases = inputs(rng)
     check_jacobi_walk(bin_dir, cases, c)

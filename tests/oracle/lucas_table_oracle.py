@@ -8,7 +8,6 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import Checker, gp, grid_rows, last_page, options, run_printing, same  # noqa: E402
-import root_index_table_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -46,7 +45,7 @@ def check_lucas(bin_dir, cases, c):
 
 def main():
     # The inputs follow root-index-table's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(root_index_table_oracle.inputs,))
+    bin_dir, rng = options(20261213)
     c = Checker()
     start = time.monotonic()
     check_lucas(bin_dir, inputs(rng), c)

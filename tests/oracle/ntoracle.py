@@ -12,22 +12,15 @@ import tempfile
 TOP = 10**18
 
 
-def options(default_seed, drawn_before=()):
+def options(default_seed):
     """The command line of an oracle script: --bin, the folder of the programs, and
     --seed; returns the folder (absolute) and a random source seeded with it. A
-    fixed default seed makes every run of the test check the same inputs.
-
-    Several scripts draw from one stream of a seed, one after another: drawn_before
-    names the inputs(rng) functions of the scripts that draw before this one, in
-    their order. They are drawn again here (nothing is run), so that the source
-    returned stands where this script's own inputs begin."""
+    fixed default seed makes every run of the test check the same inputs."""
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
     ap.add_argument("--seed", type=int, default=default_seed)
     opts = ap.parse_args()
     rng = random.Random(opts.seed)
-    for inputs in drawn_before:
-        inputs(rng)
     return os.path.abspath(opts.bin), rng
 
 

@@ -8,7 +8,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import PAUSE_KEYS, TOP, Checker, gp, gp_numbers, options, run, screen_rows  # noqa: E402
-import rho_walk_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -52,7 +51,7 @@ def check_pminus1(bin_dir, cases, c):
 
 def main():
     # The inputs follow rho-walk's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(rho_walk_oracle.inputs,))
+    bin_dir, rng = options(20261213)
     c = Checker()
     check_pminus1(bin_dir, inputs(rng), c)
     print(f"{c.runs} runs, {c.failures} mismatches")

@@ -27,7 +27,7 @@ def check_powers(bin_dir, runs, c):
 
 def main():
     # The power walks' numbers follow the product walks' on the stream of their seed.
-    bin_dir, rng = options(20261215, drawn_before=(product_walk_runs,))
+    bin_dir, rng = options(20261215)
     c = Checker()
     start = time.monotonic()
     check_powers(bin_dir, inputs(rng), c)

@@ -10,8 +10,6 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, big, gp, joined, options, run, sizes  # noqa: E402
-import congruence_walk_oracle  # noqa: E402
-import lucas_doubling_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -71,7 +69,7 @@ def check_progression_meet(bin_dir, cases, c):
 
 def main():
     # The inputs follow lucas-doubling's and congruence-walk's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(lucas_doubling_oracle.inputs, congruence_walk_oracle.inputs))
+    bin_dir, rng = options(20261213)
     c = Checker()
     start = time.monotonic()
     check_progression_meet(bin_dir, inputs(rng), c)

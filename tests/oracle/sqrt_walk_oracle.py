@@ -9,7 +9,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, gp, logical_lines, options, run, same  # noqa: E402
-import order_walk_oracle  # noqa: E402
 
 # Enough keys for every pause of a walk (unused keys do no harm; sqrt-walk ends
 # at a pause when the input has ended).
@@ -98,7 +97,7 @@ def check_sqrt_walk(bin_dir, cases, c):
 
 def main():
     # The inputs follow order-walk's on the stream of their seed.
-    bin_dir, rng = options(20261213, drawn_before=(order_walk_oracle.inputs,))
+    bin_dir, rng = options(20261213)
     c = Checker()
     cases = inputs(rng)
     check_sqrt_walk(bin_dir, cases, c)

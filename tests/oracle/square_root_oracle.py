@@ -7,7 +7,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ntoracle import TOP, Checker, gp, options, run  # noqa: E402
-import next_prime_oracle  # noqa: E402
 
 
 def inputs(rng):
@@ -53,7 +52,7 @@ def check_square_root(bin_dir, cases, c):
 
 def main():
     # The inputs follow next-prime's on the stream of their seed.
-    bin_dir, rng = options(20261212, drawn_before=(next_prime_oracle.inputs,))
+    bin_dir, rng = options(20261212)
     c = Checker()
     check_square_root(bin_dir, inputs(rng), c)
     print(f"{c.runs} runs, {c.failures} mismatches")
