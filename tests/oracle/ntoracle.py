@@ -1,9 +1,11 @@
 """What the oracle scripts share: gp, the real executables in script mode, the
-80-column screen and random numbers over the whole range. Imported by the
-*_oracle.py scripts of this folder (not a test itself)."""
+80-column screen, the reading of transcripts, random numbers over the whole range
+and the inputs that several scripts draw together. Imported by the *_oracle.py
+scripts of this folder (not a test itself)."""
 import argparse
 import os
 import random
+import re
 import subprocess
 import tempfile
 
@@ -18,7 +20,8 @@ def options(default_seed):
     ap.add_argument("--bin", required=True)
     ap.add_argument("--seed", type=int, default=default_seed)
     opts = ap.parse_args()
-    return os.path.abspath(opts.bin), random.Random(opts.seed)
+    rng = random.Random(opts.seed)
+    return os.path.abspath(opts.bin), rng
 
 
 def gp(script):
@@ -28,6 +31,18 @@ def gp(script):
     if proc.returncode != 0 or proc.stderr.strip():
         raise SystemExit("gp failed: " + proc.stderr)
     return proc.stdout.split("\n")
+
+
+def gp_numbers(script, rng):
+    """The numbers a gp script prints, its random generator seeded from rng."""
+    return [int(x) for x in gp("setrand(%d)\n" % rng.randint(1, 10**9) + script) if x.strip()]
+
+
+def gp_matrix(rows, cols):
+    """A matrix written for gp."""
+    if not rows:
+        return f"matrix(0, {cols})"
+    return "Mat([" + ";".join(",".join(str(x) for x in r) for r in rows) + "])"  # one row: not a vector
 
 
 def screen_rows(text):
@@ -54,6 +69,11 @@ def run(bin_dir, program, *args, keys=None):
     proc = subprocess.run([os.path.join(bin_dir, program)] + [str(a) for a in args],
                           input=keys if keys is not None else b"", capture_output=True, env=env, timeout=120)
     return proc.returncode, proc.stdout.decode("utf-8")
+
+
+# Enough keys for every pause of a run of rho-walk or pminus1-walk: the walks stop
+# long before they run out.
+PAUSE_KEYS = " " * 4000
 
 
 def sizes(rng, count):
@@ -112,3 +132,153 @@ def bad_rows(got, want):
         if g != w:
             out.append(f"row {i}: {g!r} != {w!r}")
     return "\n".join(out[:5])
+
+
+def same(c, label, got, want):
+    """One check of a value that is not a transcript: the one the program showed
+    against the one expected."""
+    c.check(label, (got, ""), (want, ""))
+
+
+# ---------------------------------------------------------------------------
+# Reading transcripts
+
+def pages(transcript):
+    """The screens of a transcript, each a list of rows: every screen cleared and
+    the final one."""
+    return [p.rstrip("\n").split("\n") for p in transcript.split("\f\n") if p.strip("\n")]
+
+
+def cleared_screens(transcript):
+    """The screens of a transcript that were cleared: the rows before each
+    form-feed line."""
+    out, rows = [], []
+    for line in transcript.split("\n"):
+        if line == "\f":
+            out.append(rows)
+            rows = []
+        else:
+            rows.append(line)
+    return out
+
+
+def last_page(transcript):
+    """The rows of the last page: the screen cleared last of all (by the end of the
+    program) stood between the last two form feeds."""
+    screens = transcript.split("\f\n")
+    return screens[-2].split("\n") if len(screens) >= 2 else []
+
+
+def grid_rows(lines):
+    """The rows of the ten-column grid among the lines: {row label: [ten entries
+    or None]}."""
+    rows = {}
+    for line in lines:
+        label = line[:6].strip()
+        if not label.isdigit() or line[6:8] != "  ":
+            continue
+        line = line.ljust(78)
+        rows[int(label)] = [line[8 + 7 * k:15 + 7 * k].strip() or None for k in range(10)]
+        rows[int(label)] = [int(e) if e is not None else None for e in rows[int(label)]]
+    return rows
+
+
+def logical_lines(transcript):
+    """The transcript's rows with the rows that filled all 80 columns joined to
+    the row they wrapped onto."""
+    lines, current = [], ""
+    for row in transcript.rstrip("\n").split("\n"):
+        current += row
+        if len(row) < 80:
+            lines.append(current)
+            current = ""
+    if current:
+        lines.append(current)
+    return lines
+
+
+def joined(out):
+    """The transcript as one line without blanks: a result line that wraps at
+    column 80 may lose a blank at the end of a row (rows have no trailing blanks)."""
+    return re.sub(r"\s", "", out)
+
+
+def tail(out, count):
+    """The last rows of a transcript, each with its line end."""
+    rows = out.split("\n")[:-1]
+    return "".join(r + "\n" for r in rows[-count:])
+
+
+# ---------------------------------------------------------------------------
+# Random inputs
+
+def big(rng):
+    """A parameter anywhere in [-10^18, 10^18], small ones and the ends included."""
+    return rng.choice([rng.randint(-TOP, TOP), rng.randint(-10, 10), rng.choice([TOP, -TOP, 0, 1, -1]),
+                       rng.randint(-10**9, 10**9)])
+
+
+# The multiplication and powering walkthroughs draw their numbers together, from
+# one stream: the runs of product-walk-1, -2 and -3 in turn, then those of
+# power-walk-up and power-walk-down in turn. Each program's script draws them all
+# and runs its own.
+
+def factor(rng, top):
+    """A factor with |x| <= top: small, near top, or anywhere."""
+    kind = rng.randrange(4)
+    if kind == 0:
+        return rng.randint(-50, 50)
+    if kind == 1:
+        return rng.choice([-1, 1]) * (top - rng.randint(0, min(1000, top)))
+    return rng.randint(-top, top)
+
+
+def modulus(rng, top, base):
+    """A modulus in 1..top: uniform, log-uniform, near 10^9, 10^12 and 10^18, or
+    at an edge (1, the base B and B - 1, the ranges' ends, the top)."""
+    kind = rng.randrange(4)
+    if kind == 0:
+        m = rng.randint(1, top)
+    elif kind == 1:
+        m = int(10 ** rng.uniform(0, len(str(top))))
+    elif kind == 2:
+        m = rng.choice(sizes(rng, 5))
+    else:
+        m = rng.choice([1, 2, base - 1, base, 10**9, 10**9 + 1, 10**12, 10**12 + 1, 4 * 10**17 - 1,
+                        4 * 10**17, top - 1, top])
+    return max(1, min(m, top))
+
+
+def product_walk_runs(rng):
+    """240 runs (program, a, b, m, keys) of product-walk-1, -2 and -3 in turn."""
+    runs = []
+    for i in range(240):
+        program = ("product-walk-1", "product-walk-2", "product-walk-3")[i % 3]
+        d = 9 if program == "product-walk-3" or i % 2 else rng.randint(1, 9)
+        word = 10 ** (2 * d)
+        top = (word + 1) // 3 if program == "product-walk-1" else word  # round(D/3)
+        a, b, m = factor(rng, word), factor(rng, word), modulus(rng, top, 10**d)
+        if program == "product-walk-3" and i % 12 == 2:
+            # both nearest residues m/2 in the middle range: b = m/2, a = g + 1
+            m = 2 * rng.randint(5 * 10**8 + 1, 5 * 10**11)
+            g = 10**18 // m
+            a, b = g + 1, m // 2
+        keys = f" {a}\r{b}\r{m}\r" if program == "product-walk-3" else f" {d}\r{a}\r{b}\r{m}\r"
+        runs.append((program, a, b, m, keys))
+    return runs
+
+
+def power_walk_runs(rng):
+    """180 runs (program, a, k, m) of power-walk-up and power-walk-down in turn.
+    power-walk-down refuses moduli from 4*10^17 on: such a modulus is kept in one
+    of its runs in three and drawn again below that in the others."""
+    runs = []
+    for i in range(180):
+        program = "power-walk-up" if i % 2 == 0 else "power-walk-down"
+        a = factor(rng, TOP)
+        k = rng.choice([0, 1, 2, rng.randint(0, 1000), rng.randint(0, TOP), TOP - rng.randint(0, 10)])
+        m = modulus(rng, TOP, 10**9)
+        if program == "power-walk-down" and i % 6 != 5 and m >= 4 * 10**17:
+            m = rng.randint(1, 4 * 10**17 - 1)
+        runs.append((program, a, k, m))
+    return runs

@@ -1,28 +1,22 @@
 #!/usr/bin/env python3
-"""The integer-matrix programs run on random systems and matrices and checked
-against PARI/GP: diophantine-system's outcome (no real solution, no integral
-solution, the unique solution, or a particular solution plus free columns that
-span the whole integral kernel), and det(A) (mod m) of det-walk and det-menu
-against matdet."""
+"""diophantine-system run on random systems and checked against PARI/GP: its
+outcome (no real solution, no integral solution, the unique solution, or a
+particular solution plus free columns that span the whole integral kernel)."""
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, options, run  # noqa: E402
+from ntoracle import Checker, gp, gp_matrix, options, run  # noqa: E402
 
-
-def gp_matrix(rows, cols):
-    if not rows:
-        return f"matrix(0, {cols})"
-    return "Mat([" + ";".join(",".join(str(x) for x in r) for r in rows) + "])"  # one row: not a vector
+SYSTEMS = 300
 
 
 def gp_column(values):
     return "[" + ",".join(str(x) for x in values) + "]~"
 
 
-def logical_lines(text):
+def answer_lines(text):
     """Transcript rows with the continuation rows of a long answer line (four
     blanks, then its next terms) joined to the line again."""
     out = []
@@ -65,7 +59,7 @@ def random_system(rng):
 
 def parse_solution(out, n):
     """(x0, free columns) from the answer lines; None when they do not parse."""
-    lines = logical_lines(out)
+    lines = answer_lines(out)
     try:
         start = next(i for i, l in enumerate(lines) if "integral solution" in l)
     except StopIteration:
@@ -87,10 +81,14 @@ def parse_solution(out, n):
     return x0, free
 
 
-def check_diophantine(bin_dir, rng, c, count):
+def inputs(rng):
+    return [random_system(rng) for _ in range(SYSTEMS)]
+
+
+def check_diophantine(bin_dir, systems, c):
+    count = len(systems)
     cases, facts = [], []
-    for _ in range(count):
-        m, n, a, b = random_system(rng)
+    for m, n, a, b in systems:
         keys = f"{m}\r{n}\r" + "".join("".join(f"{x}\r" for x in r) + f"{v}\r" for r, v in zip(a, b)) + "n"
         code, out = run(bin_dir, "diophantine-system", keys=keys)
         cases.append((m, n, a, b, code, out))
@@ -146,47 +144,10 @@ def check_diophantine(bin_dir, rng, c, count):
         c.check("diophantine-system guard share", (0, f"{guards} guards"), (0, f"at most {count // 4}"))
 
 
-def random_matrix(rng):
-    n = rng.choice([1, 2, 2, 3, 3, 4, 5, 6, 9, 9])
-    kind = rng.randrange(4)
-    if kind == 0:
-        m, top = rng.choice([1, 2, 4, 6, 12, 97, 360]), 50
-    elif kind == 1:
-        m, top = rng.randint(1, 999999999), 999999999
-    elif kind == 2:
-        m, top = rng.choice([999999999, 999999937, 536870912]), 999999999
-    else:
-        m, top = rng.randint(2, 1000), rng.choice([5, 10**6])
-    a = [[rng.randint(-top, top) for _ in range(n)] for _ in range(n)]
-    if n > 1 and rng.random() < 0.2:  # singular
-        a[-1] = list(a[0])
-    if n > 1 and rng.random() < 0.15:  # column k is 0 (mod m) from the diagonal down
-        k = rng.randrange(n - 1)
-        q = min(3, 999999999 // m)
-        for i in range(k, n):
-            a[i][k] = m * rng.randint(-q, q)
-    return n, m, a
-
-
-def check_determinants(bin_dir, rng, c, count):
-    cases = [random_matrix(rng) for _ in range(count)]
-    want = gp("\n".join(f"print(lift(Mod(matdet({gp_matrix(a, n)}), {m})))" for n, m, a in cases) + "\n")
-    for (n, m, a), d in zip(cases, want):
-        entries = "".join(f"{x}\r" for r in a for x in r)
-        code, out = run(bin_dir, "det-walk", keys=f"{m}\r{n}\r{entries}")
-        got = re.findall(r"^det\(A\) ≡ (\d+) \(mod (\d+)\)\.$", out, re.M)
-        c.check(f"det-walk n={n} m={m} a={a}", (code, repr(got)), (0, repr([(d, str(m))])))
-        code, out = run(bin_dir, "det-menu", keys=f"a{n}\rb{entries}c{m}\rd\r")
-        got = re.findall(r"^ *det\(A\) ≡ (\d+) \(mod (\d+)\)$", out, re.M)
-        c.check(f"det-menu n={n} m={m} a={a}", (code, repr(got)), (0, repr([(d, str(m))])))
-    print(f"det-walk and det-menu: {count} matrices each")
-
-
 def main():
     bin_dir, rng = options(20261216)
     c = Checker()
-    check_diophantine(bin_dir, rng, c, 300)
-    check_determinants(bin_dir, rng, c, 150)
+    check_diophantine(bin_dir, inputs(rng), c)
     print(f"{c.runs} checks, {c.failures} mismatches")
     return 1 if c.failures else 0
 

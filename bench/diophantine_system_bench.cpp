@@ -1,16 +1,11 @@
-// The integer-matrix programs: the arithmetic of a 10 x 10 diophantine-system
-// solve (diagonalisation and solution, nothing shown; target 50 us), a 9 x 9
-// determinant modulo a 9-digit m as det-menu computes it (target 20 us), and a
-// whole 9 x 9 det-walk in script mode from start to exit (target 200 ms).
+// diophantine-system: the arithmetic of a 10 x 10 solve (diagonalisation and
+// solution, nothing shown; target 50 us).
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <string>
 #include <vector>
 
 #include "diophantine-system/diagonalise.h"
-#include "modkit/detmod.h"
-#include "program_run.h"
 
 namespace {
 
@@ -56,36 +51,6 @@ void BM_DiophantineSolve10x10(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DiophantineSolve10x10)->Arg(3)->Arg(9)->Unit(benchmark::kMicrosecond);
-
-std::vector<nt::SquareMatrix> Matrices() {
-  std::mt19937_64 rng(99);
-  std::vector<nt::SquareMatrix> out(16);
-  for (nt::SquareMatrix& a : out)
-    for (int i = 0; i < 9; ++i)
-      for (int j = 0; j < 9; ++j) a[i][j] = static_cast<Whole>(rng() % 1999999999) - 999999999;
-  return out;
-}
-
-void BM_DetMod9x9(benchmark::State& state) {
-  const std::vector<nt::SquareMatrix> matrices = Matrices();
-  const Whole m = state.range(0);
-  std::size_t k = 0;
-  for (auto _ : state) {
-    nt::SquareMatrix b = matrices[k++ % matrices.size()];
-    benchmark::DoNotOptimize(nt::DetMod(b, 9, m));
-  }
-}
-BENCHMARK(BM_DetMod9x9)->Arg(999999937)->Arg(999999999)->Unit(benchmark::kMicrosecond);
-
-void BM_DetWalkRun9x9(benchmark::State& state) {
-  const nt::SquareMatrix a = Matrices()[0];
-  std::string keys = "999999937\r9\r";
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) keys += std::to_string(a[i][j]) + "\r";
-  // Every pause after the last key is answered by the end of the input.
-  NT_BENCH_RUN(state, "det-walk", std::vector<std::string>{}, keys);
-}
-BENCHMARK(BM_DetWalkRun9x9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,61 +1,45 @@
-// lucas-doubling and spsp-walk on their largest inputs, side by side in one run:
+// lucas-doubling on its largest inputs, side by side in one run:
 //   whole runs from start to exit in script mode (all pauses answered), against
 //   the shortest whole run of the suite (power-mod 3 0 7: start, one line, exit);
-//   the walks' own computation alone, against the library's LucasU, LucasV and
-//   SPSP on the same numbers.
+//   the walk's own computation alone, against the library's LucasU and LucasV on
+//   the same numbers.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "lucas-doubling/doubling.h"
-#include "spsp-walk/strong_test.h"
 #include "modkit/modkit.h"
 #include "program_run.h"
+#include "run_references.h"
+#include "walk_inputs.h"
 
 namespace {
 
 using nt::Whole;
+using nt::bench::BM_RunReference;
+using nt::bench::kPauseKeys;
 
 constexpr Whole kN = 1000000000000000000;   // 10^18: 60 binary digits
-constexpr Whole kM = 999999999999999989;    // the largest prime below 10^18
+constexpr Whole kM = nt::bench::kLargestPrime;
 constexpr Whole kA = -987654321987654321;
 constexpr Whole kB = 876543210876543210;
-constexpr Whole kLongest = 576460752303423489;   // 2^59 + 1: 58 squarings
-constexpr Whole kCarmichael = 999211956328352449;  // the bonus divisor after 4 squarings
-
-const std::string kKeys(200, 'x');  // more than every pause needs
-
-void BM_RunReference(benchmark::State& state) {
-  NT_BENCH_RUN(state, "power-mod", (std::vector<std::string>{"3", "0", "7"}), "");
-}
 
 void BM_RunLucasU(benchmark::State& state) {
   NT_BENCH_RUN(state, "lucas-doubling",
                (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB), std::to_string(kM)}),
-               "u" + kKeys);
+               "u" + kPauseKeys);
 }
 
 void BM_RunLucasV(benchmark::State& state) {
   NT_BENCH_RUN(state, "lucas-doubling",
                (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB), std::to_string(kM)}),
-               "v" + kKeys);
-}
-
-void BM_RunSpspLongest(benchmark::State& state) {
-  NT_BENCH_RUN(state, "spsp-walk", (std::vector<std::string>{std::to_string(kLongest)}), kKeys);
-}
-
-void BM_RunSpspCarmichael(benchmark::State& state) {
-  NT_BENCH_RUN(state, "spsp-walk", (std::vector<std::string>{std::to_string(kCarmichael)}),
-               kKeys);
+               "v" + kPauseKeys);
 }
 
 BENCHMARK(BM_RunReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RunLucasU)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RunLucasV)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_RunSpspLongest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_RunSpspCarmichael)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The computation alone.
 void BM_WalkU(benchmark::State& state) {
@@ -92,30 +76,10 @@ void BM_LibraryLucasV(benchmark::State& state) {
   }
 }
 
-void BM_StrongWalk(benchmark::State& state) {
-  const Whole m = state.range(0);
-  Whole a = 2;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(a);
-    benchmark::DoNotOptimize(nt::spsp_walk::StrongTest(a, m));
-  }
-}
-
-void BM_LibrarySPSP(benchmark::State& state) {
-  const Whole m = state.range(0);
-  Whole a = 2;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(a);
-    benchmark::DoNotOptimize(nt::SPSP(a, m));
-  }
-}
-
 BENCHMARK(BM_WalkU)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryLucasU)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkV)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryLucasV)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StrongWalk)->Arg(kLongest)->Arg(kCarmichael)->Arg(kM)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibrarySPSP)->Arg(kLongest)->Arg(kCarmichael)->Arg(kM)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

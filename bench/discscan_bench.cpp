@@ -1,21 +1,14 @@
-// The binary quadratic form tables.
-//
 // discscan's listing for the valid discriminants nearest -10^9 and 10^9 (both
 // are valid: 0 mod 4, and 10^9 is not a square): ListForms, from the square roots
 // of d modulo the prime powers of a, against ListFormsByTrial, the direct loop
 // that tests 4a | b² - d with a hardware '%' for every b (about 1.3·10^8 tests at
 // -10^9), side by side. Both record the same forms with their contents.
-//
-// class-number-table from start to its first page: the whole program run in
-// script mode, the input ending at once (Escape) after the first page is drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "discscan/forms.h"
-#include "program_run.h"
 
 namespace {
 
@@ -39,16 +32,11 @@ void BM_ListFormsByTrial(benchmark::State& state) {
   state.SetLabel("d = " + std::to_string(d));
 }
 
-void BM_ClassNumberTableToFirstPage(benchmark::State& state) {
-  NT_BENCH_RUN(state, "class-number-table", std::vector<std::string>{}, "");
-}
-
 // Interleaved so that both see the same machine state.
 BENCHMARK(BM_ListForms)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFormsByTrial)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListForms)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFormsByTrial)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassNumberTableToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

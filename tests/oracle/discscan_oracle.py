@@ -1,98 +1,28 @@
 #!/usr/bin/env python3
-"""class-number-table and discscan against PARI/GP.
-
-class-number-table: every line of the table, paged through from the first page to
-the last, for all d = 1 - 4i and -4i with -10000 <= d < 0. h(d) is gp's
-qfbclassno(d), the class number of primitive forms; H(d) is the sum of h(d/f^2)
-over the f with f^2 | d and d/f^2 a discriminant (0 or 1 mod 4), since a form of
-content f is f times a primitive form of discriminant d/f^2.
-
-discscan: the counts on the first page for a few hundred random discriminants of
-both signs up to 10^9 in size; for d < 0 h(d) and H(d) as above (quadclassunit,
-which takes any size), for d > 0 the number of reduced forms and of primitive ones
-counted by gp in another way than the program's: for each b, the divisors a of
-(d - b^2)/4 with b <= a <= |c|. Then every page of two long lists, paged from the
-first form to the last: h(-999967799) = 67393 forms and the 49864 forms of 10^9,
-each page compared with the forms gp finds that way, drawn as the program should."""
+"""discscan against PARI/GP: the counts on the first page for a few hundred random
+discriminants of both signs up to 10^9 in size; for d < 0 h(d) and H(d) (h from
+quadclassunit, which takes any size, H the sum of h(d/f^2) over the f with f^2 | d
+and d/f^2 a discriminant), for d > 0 the number of reduced forms and of primitive
+ones counted by gp in another way than the program's: for each b, the divisors a
+of (d - b^2)/4 with b <= a <= |c|. Then every page of two long lists, paged from
+the first form to the last: h(-999967799) = 67393 forms and the 49864 forms of
+10^9, each page compared with the forms gp finds that way, drawn as the program
+should."""
 import math
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import gp, options, run  # noqa: E402
+from ntoracle import Checker, gp, options, pages, run, same  # noqa: E402
 
 PGUP = "\x1b[5~"
 PGDN = "\x1b[6~"
-
-
-class Checks:
-    """Counts checks of parsed values and reports each mismatch."""
-
-    def __init__(self):
-        self.runs = 0
-        self.failures = 0
-
-    def check(self, label, got, expected):
-        self.runs += 1
-        if got != expected:
-            self.failures += 1
-            print(f"MISMATCH {label}:\n  got      {got!r}\n  expected {expected!r}")
-
-
-def pages(transcript):
-    """The screens of a transcript, each a list of rows."""
-    return [p.rstrip("\n").split("\n") for p in transcript.split("\f\n") if p.strip("\n")]
-
-
-# ---------------------------------------------------------------------------
-# class-number-table
-
-TABLE_LINES = 2500
-TABLE_ROW = re.compile(r"^ *(-\d+) +(\d+) +(\d+) +(-\d+) +(\d+) +(\d+)$")
 
 # h and H of a discriminant d < 0 from gp's class numbers of orders.
 GP_CLASS_NUMBERS = ("h(d) = quadclassunit(d).no;\n"
                     "H(d) = {my(s = 0); fordiv(core(d, 1)[2], f, if((d / f^2) % 4 < 2, s += h(d / f^2))); s};\n")
 
-
-def check_class_number_table(bin_dir, c):
-    out = gp("H(d) = {my(s = 0); for(f = 1, sqrtint(-d), if(d % f^2 == 0 && (d / f^2) % 4 < 2,"
-             " s += qfbclassno(d / f^2))); s};\n"
-             f"for(i = 1, {TABLE_LINES}, my(d1 = 1 - 4 * i, d0 = -4 * i);"
-             " print(d1, \" \", qfbclassno(d1), \" \", H(d1), \" \", d0, \" \", qfbclassno(d0), \" \", H(d0)))\n")
-    want = {}
-    for line in out:
-        if line.strip():
-            d1, h1, big1, d0, h0, big0 = map(int, line.split())
-            want[d1] = (h1, big1)
-            want[d0] = (h0, big0)
-
-    # 124 PgDn from the first line: the first lines 1, 21, ..., 2461 and the last
-    # page 2481; one PgDn more draws the last page again.
-    code, out = run(bin_dir, "class-number-table", keys=PGDN * 125)
-    c.check("class-number-table exit code", code, 0)
-    got = {}
-    firsts = []
-    for page in pages(out):
-        rows = [m for m in map(TABLE_ROW.match, page) if m]
-        if not rows:
-            continue
-        firsts.append((1 - int(rows[0].group(1))) // 4)
-        c.check(f"lines on the page from {rows[0].group(1)}", len(rows), 20)
-        for m in rows:
-            d1, h1, big1, d0, h0, big0 = map(int, m.groups())
-            c.check(f"pair of lines {d1} {d0}", d0, d1 - 1)
-            got.setdefault(d1, (h1, big1))
-            got.setdefault(d0, (h0, big0))
-    c.check("first lines of the pages", firsts, list(range(1, 2462, 20)) + [2481, 2481])
-    c.check("discriminants shown", sorted(got), sorted(want))
-    for d in sorted(want):
-        c.check(f"h and H of {d}", got.get(d), want[d])
-
-
-# ---------------------------------------------------------------------------
-# discscan
 
 def is_discriminant(d):
     return d != 0 and d % 4 in (0, 1) and not (d > 0 and math.isqrt(d) ** 2 == d)
@@ -112,6 +42,10 @@ def random_discriminants(rng, count):
         if is_discriminant(d):
             out.append(d)
     return out
+
+
+def inputs(rng):
+    return random_discriminants(rng, 300)
 
 
 # The forms (a, b, c) with 0 <= b <= a <= |c| and b^2 - 4ac = d, c of the sign
@@ -162,8 +96,7 @@ def shown_counts(d, screen):
     return n, n if m.group(2) else int(m.group(3))
 
 
-def check_discscan_counts(bin_dir, rng, c):
-    ds = random_discriminants(rng, 300)
+def check_discscan_counts(bin_dir, ds, c):
     out = gp(GP_CLASS_NUMBERS + GP_FORMS + "\n".join(
         f"print(H({d}), \" \", h({d}))" if d < 0 else f"v = counts({d}); print(v[1], \" \", v[2])" for d in ds) + "\n")
     answers = [tuple(map(int, line.split())) for line in out if line.strip()]
@@ -171,7 +104,7 @@ def check_discscan_counts(bin_dir, rng, c):
         code, transcript = run(bin_dir, "discscan", keys=f"{d}\r")
         screens = pages(transcript)
         got = shown_counts(d, screens[1]) if code == 0 and len(screens) > 1 else (code, transcript[-300:])
-        c.check(f"discscan {d}: N and h", got, want)
+        same(c, f"discscan {d}: N and h", got, want)
 
 
 def w(x, n):
@@ -218,20 +151,19 @@ def check_discscan_deep_paging(bin_dir, c, d):
     presses = len(firsts) - 1
     firsts.append(max(firsts[-1] - 40, 1))
     code, transcript = run(bin_dir, "discscan", keys=f"{d}\r" + PGDN * (presses + 5) + PGUP)
-    c.check(f"discscan {d} paging: exit code", code, 0)
+    same(c, f"discscan {d} paging: exit code", code, 0)
     screens = pages(transcript)[1:]
-    c.check(f"discscan {d} paging: pages drawn", len(screens), len(firsts))
+    same(c, f"discscan {d} paging: pages drawn", len(screens), len(firsts))
     for first, screen in zip(firsts, screens):
-        c.check(f"discscan {d} page from form {first} of {n}", screen, expected_page(d, forms, h, first))
-    c.check(f"discscan {d}: last page offers PgUp, not PgDn", screens[len(firsts) - 2][-1],
+        same(c, f"discscan {d} page from form {first} of {n}", screen, expected_page(d, forms, h, first))
+    same(c, f"discscan {d}: last page offers PgUp, not PgDn", screens[len(firsts) - 2][-1],
             " " * 7 + "PgUp" + " " * 28 + "d            Print            Esc")
 
 
 def main():
     bin_dir, rng = options(20261214)
-    c = Checks()
-    check_class_number_table(bin_dir, c)
-    check_discscan_counts(bin_dir, rng, c)
+    c = Checker()
+    check_discscan_counts(bin_dir, inputs(rng), c)
     for d in (-999967799, 1000000000):
         check_discscan_deep_paging(bin_dir, c, d)
     print(f"{c.runs} checks, {c.failures} mismatches")

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""least-root run with random arguments up to 10^18 and checked against PARI/GP:
+primes whose p - 1 has only small prime factors and small composites, with a
+random a; the real executable's answer against the least primitive root above a
+that gp finds by znorder."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ntoracle import TOP, Checker, gp, options, run  # noqa: E402
+
+
+def inputs(rng):
+    # Primes whose p - 1 has only small prime factors keep the trial division short.
+    script = ["setrand(%d)" % rng.randint(1, 10**9),
+              "smooth(top) = {my(n, p); until(isprime(p) && p <= 10^18, n = 2;"
+              " while(n * 10^6 < top, n *= randomprime([2, 10^6])); p = n * random(10^3) + 1); p};"]
+    tops = [10**4, 10**9, 10**12, 10**18]
+    for i in range(60):
+        script.append(f"print(smooth({tops[i % 4]}))")
+    primes = [int(p) for p in gp("\n".join(script) + "\n") if p]
+    cases = [(p, rng.choice([0, 0, 1, rng.randint(-1000, 1000), rng.randint(-TOP, TOP)])) for p in primes]
+    # Some small composites: the Fermat test inside reports them.
+    for _ in range(15):
+        n = rng.randint(2, 10**5) * rng.randint(2, 10**5)
+        cases.append((n | 1, 0))
+    return cases
+
+
+def check_least_root(bin_dir, cases, c):
+    script = ["first(p, a) = {if(!isprime(p), return(-1)); my(g = a + 1);"
+              " while(g % p == 0 || znorder(Mod(g, p)) != p - 1, g++); g};"]
+    script += [f"print(first({p}, {a}))" for p, a in cases]
+    answers = gp("\n".join(script) + "\n")
+    for (p, a), want in zip(cases, answers):
+        code, out = run(bin_dir, "least-root", p, a)
+        g = int(want)
+        if g == -1:
+            expected = f"{p} is not prime.\n"
+        elif a == 0 or (a == 1 and p > 2):
+            expected = f"The least positive primitive root of {p} is {g}.\n"
+        else:
+            expected = f"The least primitive root g of {p}, g > {a}, is {g}.\n"
+        c.check(f"least-root {p} {a}", (code, out), (0, expected))
+
+
+def main():
+    # The inputs follow next-prime's and square-root's on the stream of their seed.
+    bin_dir, rng = options(20261212)
+    c = Checker()
+    check_least_root(bin_dir, inputs(rng), c)
+    print(f"{c.runs} runs, {c.failures} mismatches")
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
