@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "console/backend/script.h"
 #include "console/backend/terminal.h"
@@ -47,9 +49,33 @@ std::unique_ptr<Backend> ChooseBackend() {
   return std::make_unique<ScriptBackend>(MakeFdSource(STDIN_FILENO), STDOUT_FILENO);
 }
 
+// Writes all of text on a descriptor; false when it could not.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+int ReportUsageError(const UsageError& error) {
+  WriteAll(STDERR_FILENO, error.line + "\n");
+  return kExitUsage;
+}
+
 }  // namespace
 
-int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
+int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv), const Parameters& parameters) {
+  // The command line is settled before the terminal is set up, so that a usage
+  // error leaves it as it was.
+  try {
+    CommandLine check(argc, argv, parameters);
+  } catch (const UsageError& error) {
+    return ReportUsageError(error);
+  }
+
   HoldClosedStandardDescriptors();
   InstallBackend(ChooseBackend());
   signal_backend = &TheBackend();
@@ -59,12 +85,21 @@ int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 
-  int code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  std::optional<UsageError> usage;
+  int code = 0;
+  try {
+    code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  } catch (UsageError& error) {
+    // A form the program reads but did not name to the frame; reported the
+    // same way, after the console is finished.
+    usage = std::move(error);
+  }
   // A print-out still open is checked at the end at the latest.
-  if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
+  if (code == 0 && !usage) code = RunUntilStop(EndPrintOut).value_or(0);
   signal_backend = nullptr;
   TheBackend().Finish();
   ClosePrinter();
+  if (usage) return ReportUsageError(*usage);
   return code;
 }
 

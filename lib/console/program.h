@@ -1,12 +1,19 @@
-// The frame of every program: choose the console's backend, run the program's
-// main routine, end it the one way (ProgramEnd) and hand back the exit code.
+// The frame of every program: refuse a wrong command line, choose the console's
+// backend, run the program's main routine, end it the one way (ProgramEnd) and
+// hand back the exit code.
 #pragma once
+
+#include "console/params.h"
 
 namespace nt {
 
-// Runs body(argc, argv). The exit code is 0 when body returns, or the code given
-// to Halt. Standard input and output both terminals: the terminal backend (unless
+// Runs body(argc, argv). Before anything else, and without touching the
+// terminal: a bad parameter where the program's parameters say kStop is a usage
+// error, one line on standard error, nothing on standard output, exit code 2.
+// Otherwise the exit code is 0 when body returns, or the code given to Halt.
+// Standard input and output both terminals: the terminal backend (unless
 // NT_CONSOLE=script); otherwise the script mode.
-int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv));
+int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv),
+               const Parameters& parameters = kNoParameters);
 
 }  // namespace nt
