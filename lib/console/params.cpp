@@ -104,6 +104,18 @@ std::string BadParameterLine(std::string_view program, const Param& param, std::
   return line;
 }
 
+std::string UnknownOptionLine(std::string_view program, std::string_view option) {
+  std::string line(program);
+  line += ": unknown option " + Quoted(option) + "; run ";
+  line += program;
+  line += " --help for the usage";
+  return line;
+}
+
+bool IsOption(std::string_view text) {
+  return text.size() >= 2 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
+}
+
 std::string_view ProgramName(const char* argv0) {
   if (!argv0 || !*argv0) return "program";
   std::string_view path(argv0);

@@ -42,8 +42,8 @@ struct Parameters {
 inline const Parameters kNoParameters{OnBadParameter::kAsk, {}};
 
 // The command line is wrong in a way the program cannot go on from: a bad
-// parameter under kStop. The program ends with exit code 2 and this line
-// (without a line end) on standard error.
+// parameter under kStop, or an option it does not know. The program ends with
+// exit code 2 and this line (without a line end) on standard error.
 struct UsageError {
   std::string line;
 };
@@ -81,8 +81,16 @@ class CommandLine {
 std::string BadParameterLine(std::string_view program, const Param& param, std::string_view text,
                              std::size_t form_size);
 
+// The usage-error line for an option the program does not know:
+//   power-mod: unknown option "--foo"; run power-mod --help for the usage
+std::string UnknownOptionLine(std::string_view program, std::string_view option);
+
 // The bounds of a parameter in words: "|a| ≤ 10^18", "0 ≤ k ≤ 10^18", "0 < m ≤ 10^18".
 std::string RangeText(const Param& param);
+
+// Whether a command-line word is an option (-h, --help, --x) rather than a
+// number: a "-" followed by anything but a digit can never be a number.
+bool IsOption(std::string_view text);
 
 // The name a program was run by: argv[0] without its folder.
 std::string_view ProgramName(const char* argv0);

@@ -15,7 +15,13 @@
 #include "console/console.h"
 #include "console/printer.h"
 
+#ifndef NT_SUITE_VERSION
+#error "NT_SUITE_VERSION is set by the build, from the project's version"
+#endif
+
 namespace nt {
+
+std::string_view SuiteVersion() { return NT_SUITE_VERSION; }
 
 namespace {
 
@@ -65,11 +71,26 @@ int ReportUsageError(const UsageError& error) {
   return kExitUsage;
 }
 
+// The options a program answers, looked at before anything else: the first
+// option on the command line decides. Nothing when there is none.
+std::optional<int> AnswerOptions(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word(argv[i]);
+    if (word == "--help" || word == "-h") return WriteAll(STDOUT_FILENO, kProgramHelp) ? 0 : 1;
+    if (word == "--version") {
+      return WriteAll(STDOUT_FILENO, "NT Suite " + std::string(SuiteVersion()) + "\n") ? 0 : 1;
+    }
+    if (IsOption(word)) return ReportUsageError({UnknownOptionLine(ProgramName(argv[0]), word)});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv), const Parameters& parameters) {
-  // The command line is settled before the terminal is set up, so that a usage
-  // error leaves it as it was.
+  // The command line is settled before the terminal is set up, so that --help
+  // and a usage error leave it as it was.
+  if (std::optional<int> answered = AnswerOptions(argc, argv)) return *answered;
   try {
     CommandLine check(argc, argv, parameters);
   } catch (const UsageError& error) {

@@ -127,6 +127,14 @@ TEST(CommandLine, RoundedParameters) {
   }
 }
 
+TEST(CommandLine, OptionsAreNotNumbers) {
+  for (const char* option : {"-h", "--help", "--version", "--", "-x", "-?", "-.5", "--5"})
+    EXPECT_TRUE(IsOption(option)) << option;
+  for (const char* word : {"-5", "-1e3", "5", "-", "", " -h", "+5", "x"}) EXPECT_FALSE(IsOption(word)) << word;
+  EXPECT_EQ(UnknownOptionLine("power-mod", "--verbose"),
+            "power-mod: unknown option \"--verbose\"; run power-mod --help for the usage");
+}
+
 TEST(CommandLine, TheProgramIsNamedWithoutItsFolder) {
   EXPECT_EQ(ProgramName("/usr/lib/nt-suite/power-mod"), "power-mod");
   EXPECT_EQ(ProgramName("build/bin/certify"), "certify");
