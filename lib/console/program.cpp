@@ -7,13 +7,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "console/backend/script.h"
 #include "console/backend/terminal.h"
 #include "console/console.h"
 #include "console/printer.h"
 
+#ifndef NT_SUITE_VERSION
+#error "NT_SUITE_VERSION is set by the build, from the project's version"
+#endif
+
 namespace nt {
+
+std::string_view SuiteVersion() { return NT_SUITE_VERSION; }
 
 namespace {
 
@@ -47,9 +55,48 @@ std::unique_ptr<Backend> ChooseBackend() {
   return std::make_unique<ScriptBackend>(MakeFdSource(STDIN_FILENO), STDOUT_FILENO);
 }
 
+// Writes all of text on a descriptor; false when it could not.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+int ReportUsageError(const UsageError& error) {
+  WriteAll(STDERR_FILENO, error.line + "\n");
+  return kExitUsage;
+}
+
+// The options a program answers, looked at before anything else: the first
+// option on the command line decides. Nothing when there is none.
+std::optional<int> AnswerOptions(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word(argv[i]);
+    if (word == "--help" || word == "-h") return WriteAll(STDOUT_FILENO, kProgramHelp) ? 0 : 1;
+    if (word == "--version") {
+      return WriteAll(STDOUT_FILENO, "NT Suite " + std::string(SuiteVersion()) + "\n") ? 0 : 1;
+    }
+    if (IsOption(word)) return ReportUsageError({UnknownOptionLine(ProgramName(argv[0]), word)});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
+int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv), const Parameters& parameters) {
+  // The command line is settled before the terminal is set up, so that --help
+  // and a usage error leave it as it was.
+  if (std::optional<int> answered = AnswerOptions(argc, argv)) return *answered;
+  try {
+    CommandLine check(argc, argv, parameters);
+  } catch (const UsageError& error) {
+    return ReportUsageError(error);
+  }
+
   HoldClosedStandardDescriptors();
   InstallBackend(ChooseBackend());
   signal_backend = &TheBackend();
@@ -59,12 +106,21 @@ int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 
-  int code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  std::optional<UsageError> usage;
+  int code = 0;
+  try {
+    code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
+  } catch (UsageError& error) {
+    // A form the program reads but did not name to the frame; reported the
+    // same way, after the console is finished.
+    usage = std::move(error);
+  }
   // A print-out still open is checked at the end at the latest.
-  if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
+  if (code == 0 && !usage) code = RunUntilStop(EndPrintOut).value_or(0);
   signal_backend = nullptr;
   TheBackend().Finish();
   ClosePrinter();
+  if (usage) return ReportUsageError(*usage);
   return code;
 }
 

@@ -1,6 +1,6 @@
 // What the two programs on ax ≡ b (mod m) share: a, b and m from the command line
-// (exactly three parameters; a bad one ends the program silently), or typed after
-// the sentence that says what will be found.
+// (exactly three parameters; a bad one is a usage error), or typed after the
+// sentence that says what will be found.
 #pragma once
 
 #include "console/console.h"
@@ -17,10 +17,13 @@ struct CongruenceInputs {
   bool typed;  // asked at the keyboard: the sentence and three entry rows stand above
 };
 
+// The programs pass these to RunProgram.
+inline const Parameters kCongruenceParameters{
+    OnBadParameter::kStop, {{{"a", -kTenTo18, kTenTo18}, {"b", -kTenTo18, kTenTo18}, {"m", 1, kTenTo18}}}};
+
 inline CongruenceInputs ReadCongruenceInputs(int argc, char** argv) {
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"a", -kTenTo18, kTenTo18}, {"b", -kTenTo18, kTenTo18}, {"m", 1, kTenTo18}}))
-    return {line[0], line[1], line[2], false};
+  CommandLine line(argc, argv, kCongruenceParameters);
+  if (line.Taken()) return {line[0], line[1], line[2], false};
   CongruenceInputs in{0, 0, 0, true};
   WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
   in.a = GetNumber(WhereX(), WhereY(), "a = ", "", -kTenTo18, kTenTo18);

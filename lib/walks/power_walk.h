@@ -26,14 +26,18 @@ struct PowerInputs {
   Whole m;
 };
 
-// Exactly three parameters a k m are taken from the command line, and the first
-// one that is not an integer within its bounds ends the program silently; with any
-// other count the numbers are typed.
+// Exactly three parameters a k m, each an integer within its bounds; a bad one
+// is a usage error. The programs pass these to RunProgram.
+inline const Parameters kPowerParameters{
+    OnBadParameter::kStop, {{{"a", -kTenTo18, kTenTo18}, {"k", 0, kTenTo18}, {"m", 1, kTenTo18}}}};
+
+// The numbers from the command line (kPowerParameters), or typed with any other
+// count.
 inline PowerInputs ReadPowerInputs(int argc, char** argv) {
   const std::string top = WholeText(kTenTo18);
   PowerInputs in;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"a", -kTenTo18, kTenTo18}, {"k", 0, kTenTo18}, {"m", 1, kTenTo18}})) {
+  CommandLine line(argc, argv, kPowerParameters);
+  if (line.Taken()) {
     in.a = line[0];
     in.k = line[1];
     in.m = line[2];

@@ -11,10 +11,12 @@ using namespace nt;
 
 namespace {
 
+const Parameters kParameters{OnBadParameter::kStop, {{{"p", 2, kTenTo18}}}};
+
 void Main(int argc, char** argv) {
   Whole p;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"p", 2, kTenTo18}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     p = line[0];
     WriteLn("p = ", p);
   } else {
@@ -26,4 +28,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

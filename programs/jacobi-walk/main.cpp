@@ -140,10 +140,12 @@ int Walk(Whole P, Whole Q) {
   return sign;
 }
 
+const Parameters kParameters{OnBadParameter::kStop, {{{"P", -kLimit, kLimit}, {"Q", 1, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole P, Q;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"P", -kLimit, kLimit}, {"Q", 1, kLimit}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     P = line[0];
     Q = line[1];
   } else {
@@ -160,4 +162,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -12,11 +12,13 @@ namespace {
 
 constexpr Whole kLimit = kTenTo18;
 
+const Parameters kParameters{OnBadParameter::kAsk,
+                             {{{"p", 1, kLimit}}, {{"p", 1, kLimit}, {"a", -kLimit, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole p = 0, a = 0;
-  CommandLine line(argc, argv, OnBadParameter::kAsk);
-  const bool from_command_line =
-      line.Take({{"p", 1, kLimit}}) || line.Take({{"p", 1, kLimit}, {"a", -kLimit, kLimit}});
+  CommandLine line(argc, argv, kParameters);
+  const bool from_command_line = line.Taken();
   if (from_command_line) {
     p = line[0];
     if (line.Count() == 2) a = line[1];
@@ -42,4 +44,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -266,12 +266,16 @@ void WalkV(const Walk& w) {
 
 // The values from the command line: n a b m, or n m with a = b = 1; nothing
 // when the count is another or a parameter fails.
+const Parameters kParameters{
+    OnBadParameter::kAsk,
+    {{{"n", 2, kLimit}, {"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}},
+     {{"n", 2, kLimit}, {"m", 1, kLimit}}}};
+
 std::optional<Walk> FromCommandLine(int argc, char** argv) {
-  CommandLine line(argc, argv, OnBadParameter::kAsk);
-  if (line.Take({{"n", 2, kLimit}, {"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}}))
-    return Walk{line[0], line[1], line[2], line[3], ""};
-  if (line.Take({{"n", 2, kLimit}, {"m", 1, kLimit}})) return Walk{line[0], 1, 1, line[1], ""};
-  return std::nullopt;
+  CommandLine line(argc, argv, kParameters);
+  if (!line.Taken()) return std::nullopt;
+  if (line.Count() == 4) return Walk{line[0], line[1], line[2], line[3], ""};
+  return Walk{line[0], 1, 1, line[1], ""};
 }
 
 Walk FromKeyboard() {
@@ -323,4 +327,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

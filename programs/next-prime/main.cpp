@@ -24,11 +24,13 @@ std::string SearchTime() {
   return text;
 }
 
+// A fractional parameter is taken to the nearest integer (ties to even).
+const Parameters kParameters{OnBadParameter::kStop, {{{"x", 0, kSearchTop, true}}}};
+
 void Main(int argc, char** argv) {
   Whole x;
-  // A fractional parameter is taken to the nearest integer (ties to even).
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"x", 0, kSearchTop, true}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     x = line[0];
   } else {
     x = GetNumber(WhereX(), WhereY(), "Enter an integer x = ", "       where 0 ≤ x ≤ 1000000000000000000", 0,
@@ -69,4 +71,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -130,13 +130,16 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   return d;
 }
 
+const Parameters kParameters{OnBadParameter::kStop,
+                             {{{"a", -kLimit, kLimit}, {"m", 1, kLimit}},
+                              {{"a", -kLimit, kLimit}, {"m", 1, kLimit}, {"c", 1, kLimit}}}};
+
 void Main(int argc, char** argv) {
-  CommandLine line(argc, argv, OnBadParameter::kStop);
+  CommandLine line(argc, argv, kParameters);
   const int parameters = line.Count();
   Whole a, m;
   std::optional<Whole> given;  // a multiple named by the user, to be checked
-  const bool from_command_line = line.Take({{"a", -kLimit, kLimit}, {"m", 1, kLimit}}) ||
-                                 line.Take({{"a", -kLimit, kLimit}, {"m", 1, kLimit}, {"c", 1, kLimit}});
+  const bool from_command_line = line.Taken();
   if (from_command_line) {
     a = line[0];
     m = line[1];
@@ -186,4 +189,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

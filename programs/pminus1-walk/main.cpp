@@ -18,10 +18,13 @@ namespace {
 constexpr Whole kLimit = kTenTo18;
 constexpr int kStepsPerScreen = 12;
 
+const Parameters kParameters{OnBadParameter::kAsk,
+                             {{{"n", 2, kLimit}}, {{"n", 2, kLimit}, {"a", 2, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole n = 0, a = 2;
-  CommandLine line(argc, argv, OnBadParameter::kAsk);
-  if (line.Take({{"n", 2, kLimit}}) || line.Take({{"n", 2, kLimit}, {"a", 2, kLimit}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     n = line[0];
     if (line.Count() == 2) a = line[1];
   } else {
@@ -79,4 +82,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

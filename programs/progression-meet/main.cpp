@@ -14,10 +14,14 @@ namespace {
 
 constexpr Whole kLimit = kTenTo18;
 
+const Parameters kParameters{
+    OnBadParameter::kStop,
+    {{{"a1", -kLimit, kLimit}, {"m1", 1, kLimit}, {"a2", -kLimit, kLimit}, {"m2", 1, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole a1, m1, a2, m2;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"a1", -kLimit, kLimit}, {"m1", 1, kLimit}, {"a2", -kLimit, kLimit}, {"m2", 1, kLimit}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     a1 = line[0];
     m1 = line[1];
     a2 = line[2];
@@ -113,4 +117,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -108,11 +108,13 @@ void CycleDetecting(Whole n, Whole c) {
 // Y or N in either case; every other key is passed over.
 bool AskCycleDetecting() { return ReadChoice("YN") == 'Y'; }
 
+const Parameters kParameters{OnBadParameter::kAsk, {{{"n", 2, kLimit}}}};
+
 void Main(int argc, char** argv) {
   // One parameter is n; when it is not an acceptable n, the program asks at the
   // keyboard, as it does for any other count.
-  CommandLine line(argc, argv, OnBadParameter::kAsk);
-  if (line.Take({{"n", 2, kLimit}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     CycleDetecting(line[0], 1);
     return;
   }
@@ -134,4 +136,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -21,12 +21,15 @@ void ProbablePrime(Whole a, Whole m) {
   WriteLn(m, " is a strong probable prime base ", a, ".");
 }
 
+const Parameters kParameters{OnBadParameter::kAsk,
+                             {{{"m", 3, kLimit}}, {{"a", -kLimit, kLimit}, {"m", 3, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole a = 2, m = 0;
-  CommandLine line(argc, argv, OnBadParameter::kAsk);
-  if (line.Take({{"m", 3, kLimit}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken() && line.Count() == 1) {
     m = line[0];
-  } else if (line.Take({{"a", -kLimit, kLimit}, {"m", 3, kLimit}})) {
+  } else if (line.Taken()) {
     a = line[0];
     m = line[1];
   } else {
@@ -101,4 +104,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

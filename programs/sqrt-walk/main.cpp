@@ -244,11 +244,13 @@ Whole Walk(Whole a, Whole p) {
   return R;
 }
 
+// A fractional parameter is taken to the nearest integer (ties to even).
+const Parameters kParameters{OnBadParameter::kStop, {{{"a", -kLimit, kLimit, true}, {"p", 1, kLimit, true}}}};
+
 void Main(int argc, char** argv) {
   Whole a, p;
-  // A fractional parameter is taken to the nearest integer (ties to even).
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  if (line.Take({{"a", -kLimit, kLimit, true}, {"p", 1, kLimit, true}})) {
+  CommandLine line(argc, argv, kParameters);
+  if (line.Taken()) {
     a = line[0];
     p = line[1];
   } else {
@@ -264,4 +266,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

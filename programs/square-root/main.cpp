@@ -11,10 +11,12 @@ namespace {
 
 constexpr Whole kLimit = kTenTo18;
 
+const Parameters kParameters{OnBadParameter::kStop, {{{"a", -kLimit, kLimit}, {"p", 2, kLimit}}}};
+
 void Main(int argc, char** argv) {
   Whole a, p;
-  CommandLine line(argc, argv, OnBadParameter::kStop);
-  const bool typed = !line.Take({{"a", -kLimit, kLimit}, {"p", 2, kLimit}});
+  CommandLine line(argc, argv, kParameters);
+  const bool typed = !line.Taken();
   if (!typed) {
     a = line[0];
     p = line[1];
@@ -35,4 +37,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }

@@ -21,6 +21,12 @@ A case file (tests/e2e/<program>/<name>.case):
     --- stdout-tail             the last lines of the transcript, exactly (for runs of
                                 many hundred screens, whose end is what the case shows)
     --- printer                 what the printer received, exactly
+    --- stderr                  standard error, exactly (the same for every run)
+    --- stderr-by-run           a table of runs, each writing one line on standard
+                                error: line i is that line for the i-th run (args
+                                lines in order, each times the each-env lines)
+
+Without a stderr block, standard error must stay empty.
 
 In the expected blocks a line holding only <FF> stands for the form-feed line that
 follows every cleared screen. A block runs up to the next "--- " line or the end of
@@ -109,7 +115,7 @@ def compare(label, expected, actual_text, regex=False, tail=False):
     return False
 
 
-def run_case(bin_dir, path, case, args, each_env=None):
+def run_case(bin_dir, path, case, args, each_env=None, run_index=0):
     program = case["program"] or os.path.basename(os.path.dirname(os.path.abspath(path)))
     label = f"{path} {' '.join(args)}".rstrip()
     if each_env:
@@ -138,6 +144,7 @@ def run_case(bin_dir, path, case, args, each_env=None):
         if closed and any(name.startswith("stdout") for name in case["blocks"]):
             raise SystemExit(f"{path}: a transcript block with stdout: closed")
         out = "" if closed else proc.stdout.decode("utf-8", errors="replace")
+        err = proc.stderr.decode("utf-8", errors="replace")
         ok = True
         if proc.returncode != case["exit"]:
             print(f"{label}: exit code {proc.returncode}, expected {case['exit']}")
@@ -152,10 +159,17 @@ def run_case(bin_dir, path, case, args, each_env=None):
             elif name == "printer":
                 got = open(printer, encoding="utf-8").read() if os.path.exists(printer) else ""
                 ok &= compare(f"{label}: printer output", block, got)
+            elif name == "stderr":
+                ok &= compare(f"{label}: standard error", block, err)
+            elif name == "stderr-by-run":
+                if len(block) != len(case["runs"]):
+                    raise SystemExit(f"{path}: {len(block)} stderr-by-run lines for {len(case['runs'])} runs")
+                ok &= compare(f"{label}: standard error", [block[run_index]], err)
             else:
                 raise SystemExit(f"{path}: unknown block {name!r}")
-        if proc.stderr:
-            print(f"{label}: stderr: {proc.stderr.decode(errors='replace')}")
+        if err and not any(name.startswith("stderr") for name in case["blocks"]):
+            print(f"{label}: unexpected standard error: {err}")
+            ok = False
         return ok
 
 
@@ -167,8 +181,8 @@ def main():
     failed = 0
     for path in opts.cases:
         case = parse(path)
-        for args, each_env in case["runs"]:
-            if not run_case(opts.bin, path, case, args, each_env):
+        for run_index, (args, each_env) in enumerate(case["runs"]):
+            if not run_case(opts.bin, path, case, args, each_env, run_index):
                 failed += 1
                 print(f"FAILED {path} {' '.join(args)}" + (f" [{each_env[0]}={each_env[1]}]" if each_env else ""))
     return 1 if failed else 0
