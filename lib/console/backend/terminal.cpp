@@ -106,6 +106,19 @@ class TerminalBackend : public Backend {
     }
   }
 
+  void Suspend() override {
+    if (ended_ || suspended_) return;
+    Present(false);
+    endwin();
+    suspended_ = true;
+  }
+
+  void Resume() override {
+    if (ended_ || !suspended_) return;
+    suspended_ = false;
+    Present(true);  // the refresh takes the terminal back
+  }
+
   void FinishFromSignal() override {
     if (ended_) return;
     ended_ = true;
@@ -183,7 +196,7 @@ class TerminalBackend : public Backend {
   // Brings the terminal up to date with the screen.
   void Present(bool force) {
     drawing_page_ = false;
-    if (!screen_ || ended_) return;
+    if (!screen_ || ended_ || suspended_) return;
     if (!force && screen_->Version() == shown_version_) return;
     shown_version_ = screen_->Version();
     if (force) clearok(curscr, TRUE);
@@ -214,6 +227,7 @@ class TerminalBackend : public Backend {
   long last_poll_ns_ = 0;
   bool drawing_page_ = false;
   bool ended_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace
