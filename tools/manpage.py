@@ -188,9 +188,10 @@ def launcher_page(opts):
     width = max(len(name) for _, entries in groups for name, _ in entries) + 2
     programs = [".SH PROGRAMS", "Each runs as \\fBnt\\fR \\fIPROGRAM\\fR; its page is \\fBnt\\-\\fR\\fIPROGRAM\\fR(1)."]
     for kind, entries in groups:
-        programs.append(".SS " + escape(kind))
+        programs += [".SS " + escape(kind), ".PD 0"]
         for name, about in entries:
             programs += [f".TP {width}", escape(name), escape(about)]
+        programs.append(".PD")
     names = [name for _, entries in groups for name, _ in entries]
     return page("nt", opts.version, f"nt - run the {len(names)} programs of NT Suite, for elementary number theory",
                 synopsis, paragraphs, sections, extra=programs, see_also=[f"nt-{name}" for name in names])
