@@ -45,6 +45,11 @@ case "$(field Description)" in
 esac
 field Description | grep -q ';' && fail "the Description holds list separators: $(field Description)"
 
+# No configuration files and no maintainer scripts: what dpkg unpacks is all
+# there is, so that apt-get remove leaves nothing behind.
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -e '^$' | sort >"$tmp/control"
+[ "$(cat "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "the control archive holds: $(tr '\n' ' ' <"$tmp/control")"
+
 # The contents: everything under /usr, nt alone in /usr/bin.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|/$||' >"$tmp/contents"
 grep -v -e '^\./usr/' -e '^\.$' -e '^\./usr$' "$tmp/contents" && fail "files outside /usr"
