@@ -162,4 +162,16 @@ int ReadKeyOr(int at_end) { return ReadKeyWith(false, at_end); }
 
 void Delay(int milliseconds) { State().backend->Delay(milliseconds); }
 
+void RunOutsideConsole(const std::function<void()>& body) {
+  Backend& backend = *State().backend;
+  backend.Suspend();
+  try {
+    body();
+  } catch (...) {
+    backend.Resume();
+    throw;
+  }
+  backend.Resume();
+}
+
 }  // namespace nt

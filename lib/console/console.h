@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,5 +111,10 @@ inline bool KeyPressed() {
 }
 
 void Delay(int milliseconds);
+
+// Runs body while another program may use the terminal: the display is left as at
+// the end of a program, then taken back and drawn again when body returns (or
+// throws). In script mode body just runs.
+void RunOutsideConsole(const std::function<void()>& body);
 
 }  // namespace nt

@@ -27,7 +27,7 @@ make_path() {
 }
 
 # Every tool but gp and tmux (and ninja): the list names exactly those packages.
-make_path "$tmp/most" cmake g++ python3 clang++
+make_path "$tmp/most" cmake g++ python3 clang++ man dpkg-shlibdeps
 if [ -x "$tmp/most/clang++" ] && [ -x "$tmp/most/g++" ] && [ -x "$tmp/most/cmake" ]; then
   got=$(PATH="$tmp/most" "$root/nt" setup --list 2>&1)
   want="ninja-build tmux pari-gp"
@@ -65,9 +65,13 @@ else
   echo "skipped the PATH cases: this machine lacks cmake, g++ or clang++"
 fi
 
-# Nothing off PATH: after ./nt test has set the machine up, nothing is missing.
-got=$("$root/nt" setup --list 2>&1)
+# Nothing off PATH: after ./nt test has set the machine up, nothing is missing,
+# and the list says so on standard error, leaving standard output empty for
+# scripts.
+got=$("$root/nt" setup --list 2>"$tmp/said")
 [ -z "$got" ] || fail "on this machine the set-up still finds missing: $got"
+[ "$(cat "$tmp/said")" = "nt: nothing is missing: every package the build and the tests need is installed" ] ||
+  fail "with nothing missing the list says: $(cat "$tmp/said")"
 
 [ "$failures" = 0 ] && echo "ok"
 exit $((failures > 0))

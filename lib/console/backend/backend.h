@@ -51,6 +51,11 @@ class Backend : public ScreenListener {
   virtual void Finish() = 0;
   // The program is being killed by a signal: the same, from a signal handler.
   virtual void FinishFromSignal() = 0;
+  // Another program is about to use the device (the catalogue runs one): leave
+  // it as at the end of a program, and take it back and show the screen again on
+  // Resume.
+  virtual void Suspend() {}
+  virtual void Resume() {}
 
   void BeforeScroll(const Screen&) override {}
   void BeforeClearScreen(const Screen&) override {}

@@ -47,12 +47,12 @@ class TerminalBackend : public Backend {
   }
 
   std::optional<Key> WaitKey() override {
+    Present(false);  // may wait for a larger terminal, keeping the keys typed meanwhile
     if (!pending_.empty()) {
       Key k = pending_.front();
       pending_.pop_front();
       return k;
     }
-    Present(false);
     for (;;) {
       wint_t ch;
       int status = wget_wch(stdscr, &ch);
@@ -66,6 +66,7 @@ class TerminalBackend : public Backend {
     if (now - last_poll_ns_ < kPollIntervalNs) return false;
     last_poll_ns_ = now;
     Present(false);
+    polling_ = true;
     nodelay(stdscr, TRUE);
     for (;;) {
       wint_t ch;
@@ -76,6 +77,7 @@ class TerminalBackend : public Backend {
         break;
       }
     }
+    polling_ = false;
     nodelay(stdscr, FALSE);
     return !pending_.empty();
   }
@@ -104,6 +106,19 @@ class TerminalBackend : public Backend {
       std::fwrite(text.data(), 1, text.size(), stdout);
       std::fflush(stdout);
     }
+  }
+
+  void Suspend() override {
+    if (ended_ || suspended_) return;
+    Present(false);
+    endwin();
+    suspended_ = true;
+  }
+
+  void Resume() override {
+    if (ended_ || !suspended_) return;
+    suspended_ = false;
+    Present(true);  // the refresh takes the terminal back
   }
 
   void FinishFromSignal() override {
@@ -180,10 +195,38 @@ class TerminalBackend : public Backend {
     return attrs;
   }
 
+  // Whether the terminal is too small to show the whole screen.
+  static bool TooSmall() { return LINES < Screen::kRows || COLS < Screen::kCols; }
+
+  // In a terminal too small for the screen: one centred line says so, and the
+  // program waits until the terminal is enlarged. Keys typed meanwhile are kept
+  // for the program; Ctrl-C still ends it.
+  void WaitForRoom() {
+    nodelay(stdscr, FALSE);
+    while (TooSmall()) {
+      const std::wstring notice = L"NT Suite needs a terminal of at least 80 \u00D7 25; this one is " +
+                                  std::to_wstring(COLS) + L" \u00D7 " + std::to_wstring(LINES);
+      const int width = static_cast<int>(notice.size());
+      attrset(A_NORMAL);
+      erase();
+      mvaddwstr(LINES / 2, width < COLS ? (COLS - width) / 2 : 0, notice.c_str());
+      refresh();
+      wint_t ch;
+      const int status = wget_wch(stdscr, &ch);
+      if (status == KEY_CODE_YES && ch == KEY_RESIZE) continue;
+      if (auto key = Translate(status, ch)) pending_.push_back(*key);
+    }
+    nodelay(stdscr, polling_ ? TRUE : FALSE);
+  }
+
   // Brings the terminal up to date with the screen.
   void Present(bool force) {
     drawing_page_ = false;
-    if (!screen_ || ended_) return;
+    if (!screen_ || ended_ || suspended_) return;
+    if (TooSmall()) {
+      WaitForRoom();
+      force = true;
+    }
     if (!force && screen_->Version() == shown_version_) return;
     shown_version_ = screen_->Version();
     if (force) clearok(curscr, TRUE);
@@ -214,6 +257,8 @@ class TerminalBackend : public Backend {
   long last_poll_ns_ = 0;
   bool drawing_page_ = false;
   bool ended_ = false;
+  bool suspended_ = false;
+  bool polling_ = false;  // PollKey has the keyboard in no-delay mode
 };
 
 }  // namespace

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Debian package: built with CPack from the build folder into a temporary
+# folder, its control fields and contents read with dpkg-deb, then unpacked with
+# dpkg-deb -x (never installed on this machine) and nt power-mod 3 5 7 run from
+# the unpacked tree.
+set -u
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+version=$(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+deb=$tmp/package/nt-suite_${version}_$arch.deb
+if ! (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package") >"$tmp/cpack.log" 2>&1 ||
+  [ ! -f "$deb" ]; then
+  cat "$tmp/cpack.log"
+  ls "$tmp/package" 2>/dev/null
+  echo "FAIL: cpack did not make nt-suite_${version}_$arch.deb"
+  exit 1
+fi
+
+# The control fields: name, version, architecture, and the run-time libraries
+# that dpkg-shlibdeps found: ncursesw among them.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = nt-suite ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+depends=$(field Depends)
+for library in libncursesw6 libc6 libstdc++6; do
+  case ", $depends" in
+    *", $library "* | *", $library,"* | *", $library") ;;
+    *) fail "Depends does not name $library: $depends" ;;
+  esac
+done
+
+case "$(field Description)" in
+  "console programs for elementary number theory"$'\n'" Thirty-six programs "*) ;;
+  *) fail "Description: $(field Description)" ;;
+esac
+field Description | grep -q ';' && fail "the Description holds list separators: $(field Description)"
+
+# No configuration files and no maintainer scripts: what dpkg unpacks is all
+# there is, so that apt-get remove leaves nothing behind.
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -e '^$' | sort >"$tmp/control"
+[ "$(cat "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "the control archive holds: $(tr '\n' ' ' <"$tmp/control")"
+
+# The contents: everything under /usr, nt alone in /usr/bin.
+dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|/$||' >"$tmp/contents"
+grep -v -e '^\./usr/' -e '^\.$' -e '^\./usr$' "$tmp/contents" && fail "files outside /usr"
+[ "$(grep '^\./usr/bin/.' "$tmp/contents")" = ./usr/bin/nt ] || fail "/usr/bin holds: $(grep '^\./usr/bin/.' "$tmp/contents" | tr '\n' ' ')"
+for name in $(grep -v -e '^#' -e '^\[' "$root/programs/catalogue") nt-catalogue; do
+  grep -qx "\./usr/lib/nt-suite/$name" "$tmp/contents" || fail "no /usr/lib/nt-suite/$name"
+done
+for file in share/man/man1/nt.1.gz share/man/man1/nt-certify.1.gz share/bash-completion/completions/nt \
+  share/nt-suite/catalogue share/nt-suite/power-mod/about; do
+  grep -qx "\./usr/$file" "$tmp/contents" || fail "no /usr/$file"
+done
+
+# Unpacked into a folder: the nt there runs its own programs.
+dpkg-deb -x "$deb" "$tmp/root"
+out=$(cd "$tmp" && PATH="$tmp/root/usr/bin:/usr/bin:/bin" LC_ALL=C.UTF-8 nt power-mod 3 5 7 </dev/null 2>"$tmp/err")
+code=$?
+[ "$code" = 0 ] || fail "the unpacked nt power-mod 3 5 7: exit code $code, $(cat "$tmp/err")"
+[ "$(printf '%s\n' "$out" | tail -n 2)" = "$(printf ' 5\n3  ≡ 5 (mod 7)')" ] ||
+  fail "the unpacked nt power-mod 3 5 7 ends with: $(printf '%s\n' "$out" | tail -n 2)"
+[ "$("$tmp/root/usr/bin/nt" list </dev/null | wc -l)" = 36 ] || fail "the unpacked nt list"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/nt.1.gz" 2>"$tmp/err" |
+  grep -q '^       nt - ' || fail "the packaged nt(1) does not render"
+[ ! -s "$tmp/err" ] || fail "the packaged nt(1) warns: $(cat "$tmp/err")"
+
+[ "$failures" = 0 ] && echo "ok"
+exit $((failures > 0))
