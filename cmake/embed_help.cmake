@@ -9,7 +9,7 @@ string(REGEX REPLACE "(${sixteen})" "\\1\"\n    \"" escaped "${escaped}")
 get_filename_component(folder "${INPUT}" DIRECTORY)
 get_filename_component(program "${folder}" NAME)
 file(WRITE "${OUTPUT}.tmp"
-"// Generated at build time from programs/${program}/help: edit that file instead.
+"// Generated at build time from ${program}/help: edit that file instead.
 #include <string_view>
 
 namespace nt {
