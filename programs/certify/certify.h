@@ -121,23 +121,16 @@ inline void WitnessFactor(Proof& s, Whole q) {
 inline void SupplyFactor(Proof& s) {
   WriteLn("Enter a prime factor of ", s.R, ".");
   WriteLn("This number MUST be prime.");
-  Write("p1 = ");
-  const int column = WhereX();
-  for (;;) {
-    std::optional<TypedNumber> x = ReadNumber();  // the cursor is now under the entry
-    if (x && x->IsIntegral() && x->Within(-kTenTo18, kTenTo18)) {
-      const Whole q = x->Rounded();
-      if (IsPrime(q)) {
-        ClrEol();  // the row of a refusal line
-        WitnessFactor(s, q);
-        return;
-      }
-      ClrEol();
-      Write(q, " is not a prime.");
-    }
-    GotoXY(column, WhereY() - 1);
-    ClrEol();
-  }
+  Whole q = 0;
+  AskInPlace(WhereX(), WhereY(), "p1 = ", "", [&](std::string& reason) {
+    std::optional<TypedNumber> x = ReadNumber();
+    if (!x || !x->IsIntegral() || !x->Within(-kTenTo18, kTenTo18)) return false;
+    q = x->Rounded();
+    if (IsPrime(q)) return true;
+    reason = Concat(q, " is not a prime.");
+    return false;
+  });
+  WitnessFactor(s, q);
 }
 
 // A key stopped the factoring: what is known so far, and the choice to go on,

@@ -73,7 +73,7 @@ void AssignDimension(Menu& s) {
     }
     GotoXY(35, 10);
     Write("n = ");
-    n = ReadLongIntInPlace();
+    n = ReadLongInt().value_or(0);  // text that is no number is refused like 0
     if (n >= 1 && n <= 9) break;
     ClrScr();
   }
@@ -122,8 +122,9 @@ void ChooseModulus(Menu& s) {
     }
     GotoXY(20, 12);
     Write(prompt);
-    const TypedNumber x = ReadNumberInPlace();
-    // Far beyond the bounds the value is not rounded (it may not fit in 64 bits).
+    // Text that is no number is refused like 0; far beyond the bounds the value
+    // is not rounded (it may not fit in 64 bits).
+    const TypedNumber x = ReadNumber().value_or(TypedNumber{});
     const bool near = x.magnitude < static_cast<unsigned __int128>(kTenTo9);
     const Whole m = near ? x.Rounded() : (x.negative ? -kTenTo9 : kTenTo9);
     if (m >= 1 && m <= kLimit) {

@@ -4,6 +4,7 @@
 // multiplied. Every step redraws the matrix with the rows and the column
 // concerned highlighted and waits for Enter.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -176,18 +177,21 @@ struct Walk {
   }
 };
 
-// An entry, rounded to the nearest integer (ties to even), asked again while its
-// absolute value is 10^9 or more.
+// An entry, rounded to the nearest integer (ties to even), asked again in place
+// while its absolute value is 10^9 or more, the reason under it.
 Whole ReadEntry(int i, int j) {
-  for (;;) {
-    Write("a(", i, ", ", j, ") = ");
-    const TypedNumber x = ReadNumberInPlace();
-    if (x.magnitude < static_cast<unsigned __int128>(kEntryLimit)) {
-      const Whole v = x.Rounded();
-      if (v < kEntryLimit && v > -kEntryLimit) return v;
+  Whole value = 0;
+  AskInPlace(WhereX(), WhereY(), Concat("a(", i, ", ", j, ") = "), "", [&](std::string& reason) {
+    const std::optional<TypedNumber> x = ReadNumber();
+    if (!x) return false;
+    if (x->magnitude < static_cast<unsigned __int128>(kEntryLimit)) {
+      value = x->Rounded();
+      if (value < kEntryLimit && value > -kEntryLimit) return true;
     }
-    WriteLn("The elements must have absolute value smaller than 1E9.");
-  }
+    reason = "The elements must have absolute value smaller than 1E9.";
+    return false;
+  });
+  return value;
 }
 
 void Main(int, char**) {
