@@ -112,7 +112,14 @@ std::string ReadLine() { return ReadLineWith(kMaxLine, true, BlankLine::kEnds); 
 
 std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, true, BlankLine::kEnds); }
 
-void WaitForReturn() { ReadLineWith(kMaxLine, false, BlankLine::kEnds); }
+void WaitForReturn() {
+  for (;;) {
+    const int key = ReadKeyOr(-1);
+    if (key < 0 || key == kKeyEnter) break;
+    if (key == 0) ReadKeyOr(-1);  // both codes of an extended key
+  }
+  LineEnd();
+}
 
 std::string ReadWord() {
   for (;;) {

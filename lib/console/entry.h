@@ -20,8 +20,10 @@ std::string ReadLine();
 // ignored, so that the echo stays within a field of that width.
 std::string ReadLine(std::size_t max_length);
 
-// Waits for Enter: a line is read with echo, as ReadLine does, and forgotten.
-// At the end of the input it returns as if Enter had been pressed.
+// Waits for Enter, which ends the line with a line end; every other key is
+// ignored without echo (an extended key with both its codes). The caller has
+// written what the wait is for ("Press <Return> to continue ... "). At the end of
+// the input it returns as if Enter had been pressed.
 void WaitForReturn();
 
 // Reads the word typed at the cursor: blanks before it are skipped, and the rest

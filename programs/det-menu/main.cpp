@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -17,6 +18,7 @@ using namespace nt;
 namespace {
 
 constexpr Whole kLimit = 999999999;  // |entries| and m stay at most this
+constexpr std::string_view kReturnPrompt = "Press <Return> to continue ... ";
 constexpr const char* kEntryHint = "The elements of A must have absolute value less than 1,000,000,000.";
 
 struct Menu {
@@ -163,6 +165,7 @@ void Determine(Menu& s) {
   const Whole d = DetMod(b, s.n, s.m);
   const int length = 16 + DecimalLength(d) + DecimalLength(s.m);
   WriteLn(std::string((80 - length) / 2, ' '), "det(A) ≡ ", d, " (mod ", s.m, ")");
+  Write(std::string((80 - TextWidth(kReturnPrompt)) / 2, ' '), kReturnPrompt);
   WaitForReturn();
 }
 

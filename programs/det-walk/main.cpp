@@ -194,8 +194,8 @@ Whole ReadEntry(int i, int j) {
   return value;
 }
 
+// The result stays on the screen when the program ends: no wait, no clearing.
 void Main(int, char**) {
-  SaveDisplayMode();
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();
@@ -225,8 +225,6 @@ void Main(int, char**) {
   DrawBracketed(a, n, w, 0, n * n);
   LineEnd();
   WriteLn("det(A) ≡ ", d, " (mod ", m, ").");
-  WaitForReturn();
-  RestoreDisplayMode();
 }
 
 }  // namespace

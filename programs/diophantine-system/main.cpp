@@ -175,8 +175,8 @@ void WriteSolution(const System& s, const Outcome& o) {
   WriteLn("where k(1), ..., k(", n - k, ") independently take ", "integral values.");
 }
 
+// Every end leaves the last screen, the outcome included, on the terminal.
 void Main(int, char**) {
-  SaveDisplayMode();
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();
@@ -230,8 +230,6 @@ void Main(int, char**) {
     Halt(0);
   }
   WriteSolution(s, o);
-  WaitForReturn();
-  RestoreDisplayMode();
 }
 
 }  // namespace

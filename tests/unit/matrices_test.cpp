@@ -19,13 +19,14 @@ namespace {
 
 using testing::Session;
 
-TEST(WaitForReturn, EchoesTheLineAndEndsItWithALineEnd) {
-  Session s("ok\r");
+TEST(WaitForReturn, IgnoresOtherKeysWithoutEchoAndEndsWithALineEnd) {
+  Session s("ok \x1b[B\x1b\b\rz");
   Write("Type <Return> to continue ... ");
   EXPECT_EQ(s.Run(WaitForReturn), std::nullopt);
-  EXPECT_EQ(s.Row(1), "Type <Return> to continue ... ok");
+  EXPECT_EQ(s.Row(1), "Type <Return> to continue ...");
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 2);
+  EXPECT_EQ(ReadKey(), 'z') << "only the keys up to Return are taken";
 }
 
 TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {
