@@ -143,8 +143,8 @@ void Main(int argc, char** argv) {
     if (parameters == 3) given = line[2];
   } else {
     WriteLn("Will calculate the order of a (mod m) where ");
-    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
-    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit);
+    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit, "│a│ ≤ 1000000000000000000");
+    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit, "0 < m ≤ 1000000000000000000");
   }
 
   if (Gcd(a, m) > 1) {

@@ -164,7 +164,7 @@ Whole LeastRoot() {
 void AskRoot() {
   for (;;) {
     const Whole v = GetNumber(WhereX(), WhereY(), "Choose a new primitive root g = ", "", -kHighestModulus,
-                              kHighestModulus);
+                              kHighestModulus, "│g│ ≤ 9999");
     const Whole g = ModReduce(v, p);
     Whole x = 0, n = 0;
     const Whole index = arrays.index[static_cast<std::size_t>(g)];

@@ -1,6 +1,7 @@
 // Number entry, pauses, command-line parameters and the run-time error report.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -135,6 +136,32 @@ TEST(GetNumber, WithoutAHintNothingIsWrittenBelowButTheRowBelowIsCleared) {
   EXPECT_EQ(n, 42);
   EXPECT_EQ(s.Row(2), "");
   EXPECT_EQ(WhereY(), 2);
+}
+
+TEST(GetNumber, ARefusalBringsTheRangeUnderAPromptWithoutOne) {
+  struct Case {
+    const char* keys;
+    const char* hint;
+    const char* row_below;  // when the input ends at the next entry
+  } cases[] = {
+      {"", kHint, kHint},                    // no refusal: the hint
+      {"0\r", "", "1 ≤ n ≤ 100"},           // the line named for refusals
+      {"0\r", kHint, "1 ≤ n ≤ 100"},        // in place of a hint without the range
+      {"x\r500\r", "", "1 ≤ n ≤ 100"},     // text that is no number too
+  };
+  for (const Case& c : cases) {
+    Session s(c.keys);
+    EXPECT_EQ(s.Run([&] { GetNumber(1, 1, "n = ", c.hint, 1, 100, "1 ≤ n ≤ 100"); }), 100) << c.keys;
+    EXPECT_EQ(s.Row(1), "n = Runtime error 100 at 0000:0000.") << c.keys;
+    EXPECT_EQ(s.Row(2), c.row_below) << c.keys;
+  }
+  Session s("0\r7\r");
+  EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100, "1 ≤ n ≤ 100"), 7);
+  EXPECT_EQ(s.Row(1), "n = 7");
+  EXPECT_EQ(s.Row(2), "") << "cleared once a value is taken";
+  Session t("2147483648\r");
+  EXPECT_EQ(t.Run([] { GetLongInt(1, 1, "b = ", "", INT32_MIN, INT32_MAX, "range"); }), 100);
+  EXPECT_EQ(t.Row(2), "range") << "beyond 32 bits";
 }
 
 TEST(GetNumber, APromptOnRow25ScrollsForItsHint) {
