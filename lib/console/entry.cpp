@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::size_t kMaxLine = 255;
 
+// How many prompts that Escape abandons are open (AbandonOnEscape).
+int escape_abandons = 0;
+
+// Escape at a read of such a prompt abandons it.
+void AbandonOnEscapeKey(int key) {
+  if (key == kKeyEscape && escape_abandons > 0) throw detail::EntryAbandoned{};
+}
+
 // How many rows the echo of the last typed line took (a line longer than the
 // rest of its row wraps).
 int last_line_rows = 1;
@@ -55,6 +63,7 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine bl
       ReadKeyOr(-1);
       continue;
     }
+    AbandonOnEscapeKey(key);
     if (key == kKeyEnter) {
       const bool blank_line = line.find_first_not_of(' ') == std::string::npos;
       if (!blank_line || blank == BlankLine::kEnds) return end_line();
@@ -107,6 +116,11 @@ Value Ask(int column, int row, std::string_view prompt, std::string_view hint, s
 }
 
 }  // namespace
+
+namespace detail {
+EscapeAbandons::EscapeAbandons() { ++escape_abandons; }
+EscapeAbandons::~EscapeAbandons() { --escape_abandons; }
+}  // namespace detail
 
 std::string ReadLine() { return ReadLineWith(kMaxLine, true, BlankLine::kEnds); }
 
@@ -229,6 +243,7 @@ char ReadChoice(std::string_view choices, std::optional<char> at_end) {
       if (key == choice || (std::isalpha(static_cast<unsigned char>(choice)) &&
                             std::toupper(key) == std::toupper(static_cast<unsigned char>(choice))))
         return choice;
+    AbandonOnEscapeKey(key);
   }
 }
 

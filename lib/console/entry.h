@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "console/numtext.h"
 #include "whole/whole.h"
@@ -77,6 +78,45 @@ std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::strin
 // 16-bit range is refused like one outside the bounds.
 std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
                         std::int16_t hi);
+
+// Prompts opened from a table's or a menu's key can be abandoned: runs ask, which
+// reads with the entry routines (ReadWord, ReadLine, ReadChoice ...), and when
+// Escape is typed at one of its reads, abandons it there. Returns ask's value, or
+// nothing when it was abandoned (for an ask without a value: whether it
+// completed). The caller then leaves its table or menu as it was. In script mode
+// the end of the input is not Escape: it still ends the program with run-time
+// error 100 where a number or a line is read.
+namespace detail {
+struct EntryAbandoned {};
+// While one lives, Escape typed at an entry throws EntryAbandoned.
+class EscapeAbandons {
+ public:
+  EscapeAbandons();
+  ~EscapeAbandons();
+  EscapeAbandons(const EscapeAbandons&) = delete;
+  EscapeAbandons& operator=(const EscapeAbandons&) = delete;
+};
+}  // namespace detail
+
+template <class Ask>
+auto AbandonOnEscape(Ask&& ask) {
+  using Value = std::invoke_result_t<Ask&>;
+  detail::EscapeAbandons scope;
+  if constexpr (std::is_void_v<Value>) {
+    try {
+      ask();
+      return true;
+    } catch (const detail::EntryAbandoned&) {
+      return false;
+    }
+  } else {
+    try {
+      return std::optional<Value>(ask());
+    } catch (const detail::EntryAbandoned&) {
+      return std::optional<Value>();
+    }
+  }
+}
 
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key

@@ -1,6 +1,7 @@
 #include "walks/euclid_table.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -138,15 +139,22 @@ void RunEuclidTable(EuclidRemainders kind) {
   RunCommandLoop({
       .act =
           [&](TableKey key) {
+            // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'B')) {
-              b = AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000", kLowest,
-                            kHighest);
-              first = -1;
+              if (const std::optional<Whole> typed =
+                      AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000", kLowest,
+                                kHighest)) {
+                b = *typed;
+                first = -1;
+              }
             }
             if (IsLetter(key, 'C')) {
-              c = AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000", kLowest,
-                            kHighest);
-              first = -1;
+              if (const std::optional<Whole> typed =
+                      AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000", kLowest,
+                                kHighest)) {
+                c = *typed;
+                first = -1;
+              }
             }
             if (!key.extended) run = MakeEuclidRun(b, c, kind);
             if (IsScan(key, kScanPgUp)) first = std::max(first - kPageSteps, -1);

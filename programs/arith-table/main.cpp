@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -82,11 +83,14 @@ void Main(int, char**) {
             } else if (IsScan(key, kScanPgDn)) {
               first = std::min(first + kPageRows, kHighestFirst);
               Calculating();
-            } else if (IsLetter(key, 'J')) {
-              first = std::min(GetLongInt(kPromptColumn, kPromptRow, "Jump to n = ", "  (1 ≤ n < 1000000000)", 1,
-                                          kHighestN),
-                               kHighestFirst);
-              Calculating();
+            } else if (IsLetter(key, 'J')) {  // Escape at the prompt leaves the page as it was
+              if (const std::optional<std::int32_t> n = AbandonOnEscape([] {
+                    return GetLongInt(kPromptColumn, kPromptRow, "Jump to n = ", "  (1 ≤ n < 1000000000)", 1,
+                                      kHighestN);
+                  })) {
+                first = std::min(*n, kHighestFirst);
+                Calculating();
+              }
             }
             SieveWindow(primes, first, kPageRows, window.data());
           },

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <numeric>
 #include <string>
 
@@ -125,9 +126,12 @@ void Main(int, char**) {
               first = std::min(first + kPageLines, kLastFirst);
             } else if (IsLetter(key, 'J')) {
               // The user types │d│; line │d│ div 4 stands near the middle of the page.
-              const std::int32_t magnitude = GetLongInt(kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
-                                                        "                             (-10000 ≤ d < 0)", 1, 10000);
-              first = std::clamp(magnitude / 4 - 10, 1, kLastFirst);
+              // Escape at the prompt leaves the page as it was.
+              if (const std::optional<std::int32_t> magnitude = AbandonOnEscape([] {
+                    return GetLongInt(kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
+                                      "                             (-10000 ≤ d < 0)", 1, 10000);
+                  }))
+                first = std::clamp(*magnitude / 4 - 10, 1, kLastFirst);
             }
           },
       .draw = [&] { DrawPage(first); },

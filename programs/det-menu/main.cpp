@@ -200,14 +200,20 @@ void Main(int, char**) {
   ClrScr();
   for (;;) {
     const char choice = Choose();
-    switch (choice) {
-      case 'A': AssignDimension(s); break;
-      case 'B': BuildMatrix(s); break;
-      case 'C': ChooseModulus(s); break;
-      case 'D': Determine(s); break;
-      case 'F': AlterElement(s); break;
-      default: break;
-    }
+    // Escape at a prompt of a choice abandons it: back to the menu with the
+    // dimension, matrix and modulus as they were.
+    const Menu before = s;
+    const bool done = AbandonOnEscape([&] {
+      switch (choice) {
+        case 'A': AssignDimension(s); break;
+        case 'B': BuildMatrix(s); break;
+        case 'C': ChooseModulus(s); break;
+        case 'D': Determine(s); break;
+        case 'F': AlterElement(s); break;
+        default: break;
+      }
+    });
+    if (!done) s = before;
     ClrScr();
     if (choice == 'E') break;
   }

@@ -203,7 +203,11 @@ void Main(int, char**) {
             } else if (IsScan(key, kScanPgDn)) {
               if (CanPageDown()) first = std::min(first + kPageForms, FormCount() - (kPageForms - 1));
             } else if (IsLetter(key, 'D')) {
-              d = GetDiscriminant(kPromptColumn, kPromptRow - 1, " Enter new discriminant, d = ", -kBound, kBound);
+              // Escape at the prompt leaves the list and the page as they were.
+              const std::optional<std::int32_t> typed = AbandonOnEscape(
+                  [] { return GetDiscriminant(kPromptColumn, kPromptRow - 1, " Enter new discriminant, d = ", -kBound, kBound); });
+              if (!typed) return;
+              d = *typed;
               Write("                             Calculating . . . ");
             }
             if (IsLetter(key, 'D') || key == kStartKey) ListTheForms();

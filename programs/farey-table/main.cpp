@@ -181,11 +181,7 @@ void Act(TableKey key) {
 }
 
 // What a command asks right after its key, on rows 24 and 25.
-void AskAfterKey(TableKey& key) {
-  if (IsLetter(key, 'P')) {
-    key = TableKey{'Q', false};  // the page is rebuilt around its middle, as after a new order
-    return;
-  }
+void Ask(TableKey key) {
   if (IsLetter(key, 'Q')) {
     ClrEol();
     GotoXY(1, kPromptRow);
@@ -193,7 +189,6 @@ void AskAfterKey(TableKey& key) {
     Write("     Enter new Q = ");
     GotoXY(20, kPromptRow);
     order = ReadOrder();
-    return;
   }
   if (IsLetter(key, 'D')) {
     ClrEol();
@@ -211,6 +206,17 @@ void AskAfterKey(TableKey& key) {
     const Int q = ReadDenominator();
     fraction_centre = Centre::OfFraction(a, q);
   }
+}
+
+// After the key: P rebuilds the page around its middle, as after a new order; Q,
+// D and R ask. Escape at their prompts leaves the page as it was: the next pass
+// acts on the start key, which only fills the page again from its centre.
+void AskAfterKey(TableKey& key) {
+  if (IsLetter(key, 'P')) {
+    key = TableKey{'Q', false};
+    return;
+  }
+  if (!AbandonOnEscape([&] { Ask(key); })) key = kStartKey;
 }
 
 void Main(int, char**) {
