@@ -21,9 +21,13 @@ def tail(out, count):
 
 
 def last_row_residue(out):
-    """"r (mod m)" from a last row ending in "≡ r (mod m)" or "≡ r (mod m).", else the row."""
+    """"r (mod m)" from a last row ending in "≡ r (mod m)" or "≡ r (mod m).", else the row.
+    A result line too long for one row ends "≡ r" and goes on with "(mod m)" two
+    rows below: the two rows are read as one."""
     rows = [r for r in out.split("\n") if r.strip()]
     found = FINAL.search(rows[-1]) if rows else None
+    if not found and len(rows) > 1 and rows[-1].strip().startswith("(mod "):
+        found = FINAL.search(rows[-2].rstrip() + " " + rows[-1].strip())
     return f"{found.group(1)} (mod {found.group(2)})" if found else (rows[-1] if rows else "")
 
 
@@ -76,7 +80,8 @@ def products(bin_dir, rng, c):
         if program == "product-walk-2":
             c.check(f"{program} {keys!r}", (code, last_row_residue(out)), (0, f"{want} (mod {m})"))
         else:
-            closing = f"{a}*{b} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
+            b_text = f"({b})" if b < 0 else str(b)  # a negative factor after "*" in parentheses
+            closing = f"{a}*{b_text} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
             rows = screen_rows(closing).count("\n")
             c.check(f"{program} {keys!r}", (code, tail(out, rows)), (0, closing))
 
@@ -100,8 +105,12 @@ def powers(bin_dir, rng, c):
             expected = (0, f"The modulus m = {m} is too large\nfor convenient multiplication of residue classes.\n")
             c.check(f"{program} {a} {k} {m}", (code, tail(out, 2)), expected)
             continue
-        a_text = str(a)
-        result = " " * len(a_text) + f"{k}\n" + a_text + " " * len(str(k)) + f" ≡ {want} (mod {m})\n"
+        a_text = f"({a})" if a < 0 else str(a)  # a negative base in parentheses
+        head = " " * len(a_text) + f"{k}\n" + a_text + " " * len(str(k)) + f" ≡ {want}"
+        if len(a_text) + len(str(k)) + len(f" ≡ {want} (mod {m})") <= 80:
+            result = head + f" (mod {m})\n"
+        else:  # " (mod m)" two rows below, under the " ≡ "
+            result = head + "\n\n" + " " * (len(a_text) + len(str(k))) + f" (mod {m})\n"
         rows = screen_rows(result).count("\n")
         c.check(f"{program} {a} {k} {m}", (code, tail(out, rows)), (0, result))
 
