@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -51,8 +53,26 @@ std::string EuclidRow(const EuclidRun& run, int i) {
 
 std::string EuclidGcdLine(const EuclidRun& run) { return Concat("(", run.b, ", ", run.c, ") = ", run.G()); }
 
+std::vector<std::string> EuclidBezoutTerms(const EuclidRun& run) {
+  return {Concat("(", run.X(run.n - 1), ")∙", run.b), Concat(" + (", run.Y(run.n - 1), ")∙", run.c),
+          Concat(" = ", run.G())};
+}
+
 std::string EuclidBezoutLine(const EuclidRun& run) {
-  return Concat("(", run.X(run.n - 1), ")∙", run.b, " + (", run.Y(run.n - 1), ")∙", run.c, " = ", run.G());
+  std::string line;
+  for (const std::string& term : EuclidBezoutTerms(run)) line += term;
+  return line;
+}
+
+std::vector<std::string> EuclidBezoutRows(const EuclidRun& run) {
+  std::vector<std::string> rows{""};
+  for (const std::string& term : EuclidBezoutTerms(run)) {
+    if (!rows.back().empty() && TextWidth(rows.back()) + TextWidth(term) > Screen::kCols)
+      rows.push_back(term.substr(1));  // the new row starts at the sign, without its blank
+    else
+      rows.back() += term;
+  }
+  return rows;
 }
 
 namespace {
@@ -86,8 +106,9 @@ void DrawPage(const EuclidRun& run, int first) {
   LineEnd();
   for (int i = first; i <= std::min(run.n, first + kPageSteps - 1); ++i) WriteRow(EuclidRow(run, i));
 
-  // The closing lines, when the end of the run is on the page. A line wider
-  // than the screen starts at column 1 and wraps onto the next row.
+  // The closing lines, when the end of the run is on the page, each row centred.
+  // The second one, when too long for the screen, goes on on row 24, broken
+  // between its terms.
   if (WhereY() <= kClosingRow) {
     TextColor(kBlack);
     TextBackground(kLightGray);
@@ -95,11 +116,12 @@ void DrawPage(const EuclidRun& run, int first) {
     ClrEol();
     const std::string gcd = EuclidGcdLine(run);
     WriteTitle(CentredColumn(TextWidth(gcd)), gcd);
-    LineEnd();
-    ClrEol();
-    const std::string bezout = EuclidBezoutLine(run);
-    WriteTitle(CentredColumn(TextWidth(bezout)), bezout);
-    ClrEol();
+    for (const std::string& row : EuclidBezoutRows(run)) {
+      LineEnd();
+      ClrEol();
+      WriteTitle(CentredColumn(TextWidth(row)), row);
+      ClrEol();
+    }
   }
 
   if (Pages(run)) {
