@@ -23,8 +23,10 @@ constexpr int kPageRows = 20;
 constexpr std::int32_t kHighestFirst = kHighestN - kPageRows + 1;  // the last page ends at 10^9
 
 constexpr std::string_view kTitle = "                             ARITHMETIC FUNCTIONS";
-constexpr std::string_view kHeading = "     n        omega(n)   OMEGA(n)    mu(n)     d(n)";
-constexpr std::string_view kHeadingMore = "      phi(n)       sigma(n)";
+// The column headings over their columns: n, phi(n) and sigma(n) end over the
+// last digit of their numbers, the others stand over their few digits.
+constexpr std::string_view kHeading = "         n    omega(n)   OMEGA(n)    mu(n)     d(n)";
+constexpr std::string_view kHeadingMore = "       phi(n)       sigma(n)";
 
 PrimeList primes;
 std::array<Values, kMaxWindow> window;

@@ -71,8 +71,10 @@ void Count() {
 
 constexpr std::string_view kTitle1 = "          CLASS NUMBERS OF POSITIVE DEFINITE";
 constexpr std::string_view kTitle2 = " BINARY QUADRATIC FORMS";
-constexpr std::string_view kHeading1 = "            d      h(d)     H(d)";
-constexpr std::string_view kHeading2 = "                d     h(d)     H(d)";
+// The column headings over their columns: d ends over the last digit of the
+// discriminants, h(d) and H(d) stand over the few digits of the class numbers.
+constexpr std::string_view kHeading1 = "             d     h(d)     H(d)";
+constexpr std::string_view kHeading2 = "                 d    h(d)     H(d)";
 
 std::string Line(int i) {
   return WholeText(1 - 4 * i, 14) + WholeText(h1[i], 8) + WholeText(H1[i], 9) + "          " +

@@ -101,8 +101,10 @@ std::string CountLine() {
 constexpr std::string_view kNotInequivalent = "            These reduced forms are not necessarily inequivalent.";
 
 std::string HeadingLine() {
-  std::string line = "   a         b          c    content";
-  if (FormCount() > 1) line += "       a         b          c    content";
+  // a, b and c end over the last digit of their columns, "content" stands over
+  // its few digits.
+  std::string line = "    a         b          c   content";
+  if (FormCount() > 1) line += "        a         b          c   content";
   return line;
 }
 

@@ -27,8 +27,9 @@ void PageHeading(Whole c, Whole n, const char* columns) {
   Write(columns);
 }
 
-constexpr const char* kCycleColumns = "     k                u(k)               u(2k)            gcd";
-constexpr const char* kPlainColumns = "                k                u(k)";
+// The column headings, each ending over the last digit of its column.
+constexpr const char* kCycleColumns = "      k                u(k)               u(2k)            gcd";
+constexpr const char* kPlainColumns = "                 k                u(k)";
 
 // The next iterate: the square reduced modulo n, plus c, not reduced again.
 Whole Next(Whole u, Whole c, Whole n) { return Mult(u, u, n) + c; }
