@@ -164,16 +164,16 @@ void RunEuclidTable(EuclidRemainders kind) {
             // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'B')) {
               if (const std::optional<Whole> typed =
-                      AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000", kLowest,
-                                kHighest)) {
+                      AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000",
+                                kLowest, kHighest)) {
                 b = *typed;
                 first = -1;
               }
             }
             if (IsLetter(key, 'C')) {
               if (const std::optional<Whole> typed =
-                      AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000", kLowest,
-                                kHighest)) {
+                      AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000",
+                                kLowest, kHighest)) {
                 c = *typed;
                 first = -1;
               }

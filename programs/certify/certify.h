@@ -160,10 +160,11 @@ inline void InterruptionDialog(Proof& s) {
 // Trial division of R by 2, 3, 5 and the wheel of 30, group by group, while
 // k * F <= 5r and k^2 <= R (the first group always). Keys are polled once per
 // group; keys typed ahead (in a terminal) are dropped at the start and again
-// when the factoring goes on after the dialog or a pause. While some quotient R/d may pass 2^50 (a few hundred divisors at most,
-// since R < 2^60) every divisor is tried exactly; from there on each group of
-// eight is first put to the divisibility test of Canonic (no division at all),
-// and only a group that may hold a divisor is tried exactly.
+// when the factoring goes on after the dialog or a pause. While some quotient
+// R/d may pass 2^50 (a few hundred divisors at most, since R < 2^60) every
+// divisor is tried exactly; from there on each group of eight is first put to
+// the divisibility test of Canonic (no division at all), and only a group that
+// may hold a divisor is tried exactly.
 inline void FactorPMinus1(Proof& s) {
   DropTypedAheadKeys();  // only a key pressed from now on interrupts
   WitnessFactor(s, 2);

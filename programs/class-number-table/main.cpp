@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "console/console.h"

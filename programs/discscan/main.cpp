@@ -206,8 +206,10 @@ void Main(int, char**) {
               if (CanPageDown()) first = std::min(first + kPageForms, FormCount() - (kPageForms - 1));
             } else if (IsLetter(key, 'D')) {
               // Escape at the prompt leaves the list and the page as they were.
-              const std::optional<std::int32_t> typed = AbandonOnEscape(
-                  [] { return GetDiscriminant(kPromptColumn, kPromptRow - 1, " Enter new discriminant, d = ", -kBound, kBound); });
+              const std::optional<std::int32_t> typed = AbandonOnEscape([] {
+                return GetDiscriminant(kPromptColumn, kPromptRow - 1,
+                                       " Enter new discriminant, d = ", -kBound, kBound);
+              });
               if (!typed) return;
               d = *typed;
               Write("                             Calculating . . . ");

@@ -95,7 +95,8 @@ void Main(int, char**) {
           [&](TableKey key) {
             // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'J')) {
-              if (const std::optional<Whole> row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, kLastFirstRow))
+              if (const std::optional<Whole> row =
+                      AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, kLastFirstRow))
                 first_row = static_cast<int>(*row);
             } else if (IsLetter(key, 'M')) {
               if (const std::optional<Whole> typed =

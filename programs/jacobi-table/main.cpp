@@ -65,13 +65,14 @@ void Main(int, char**) {
               anchor = PageDown(anchor);
             } else if (IsLetter(key, 'J')) {  // Escape at a prompt leaves the page as it was
               if (const std::optional<Whole> p = AbandonOnEscape([] {
-                    return GetRoundedNumber(kPromptColumn, kPromptRow, "Jump to P = ", "  (-10^18 < P < 10^18)",
-                                            -kHighestQ, kHighestQ);
+                    return GetRoundedNumber(kPromptColumn, kPromptRow,
+                                            "Jump to P = ", "  (-10^18 < P < 10^18)", -kHighestQ, kHighestQ);
                   }))
                 anchor = std::min(*p, kHighestAnchor);
             } else if (IsLetter(key, 'Q')) {
-              if (const std::optional<Whole> typed = AbandonOnEscape(
-                      [] { return AskQ(kPromptColumn, kPromptRow, "Enter new Q = ", "(Q odd, 0 < Q < 10^18)"); }))
+              if (const std::optional<Whole> typed = AbandonOnEscape([] {
+                    return AskQ(kPromptColumn, kPromptRow, "Enter new Q = ", "(Q odd, 0 < Q < 10^18)");
+                  }))
                 q = *typed;
             }
           },

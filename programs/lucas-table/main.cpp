@@ -137,14 +137,14 @@ void Main(int, char**) {
               }
             }
             if (IsLetter(key, 'N')) {
-              if (auto typed = AskNumber("Enter new initial point n = ", "         (must have 0 ≤ n ≤ 999900)", 0,
-                                         kHighestJump))
+              if (auto typed = AskNumber(
+                      "Enter new initial point n = ", "         (must have 0 ≤ n ≤ 999900)", 0, kHighestJump))
                 first_row = *typed / 10;
             }
             if (IsLetter(key, 'M')) {
               if (auto typed = AskNumber("Enter new modulus m = ",
-                                         "  (must have 0 < m < 1000000, so that entries fit on the screen)", 1,
-                                         kHighestModulus)) {
+                                         "  (must have 0 < m < 1000000, so that entries fit on the screen)",
+                                         1, kHighestModulus)) {
                 m = *typed;
                 a_mod = ModReduce(a, m);
                 b_mod = ModReduce(b, m);

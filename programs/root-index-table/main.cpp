@@ -242,8 +242,8 @@ void Main(int, char**) {
             if (IsLetter(key, 'J')) {
               const Whole last = LastFirstRow();
               if (const std::optional<Whole> row = AbandonOnEscape([&] {
-                    return GetNumber(WhereX(), WhereY(), "Jump to row j = ", Concat("        (0 ≤ j ≤ ", last, ")"),
-                                     0, last);
+                    return GetNumber(WhereX(), WhereY(), "Jump to row j = ",
+                                     Concat("        (0 ≤ j ≤ ", last, ")"), 0, last);
                   }))
                 first_row = static_cast<int>(*row);
             }

@@ -144,10 +144,10 @@ TEST(GetNumber, ARefusalBringsTheRangeUnderAPromptWithoutOne) {
     const char* hint;
     const char* row_below;  // when the input ends at the next entry
   } cases[] = {
-      {"", kHint, kHint},                    // no refusal: the hint
-      {"0\r", "", "1 ≤ n ≤ 100"},           // the line named for refusals
-      {"0\r", kHint, "1 ≤ n ≤ 100"},        // in place of a hint without the range
-      {"x\r500\r", "", "1 ≤ n ≤ 100"},     // text that is no number too
+      {"", kHint, kHint},               // no refusal: the hint
+      {"0\r", "", "1 ≤ n ≤ 100"},       // the line named for refusals
+      {"0\r", kHint, "1 ≤ n ≤ 100"},    // in place of a hint without the range
+      {"x\r500\r", "", "1 ≤ n ≤ 100"},  // text that is no number too
   };
   for (const Case& c : cases) {
     Session s(c.keys);

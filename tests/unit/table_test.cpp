@@ -190,7 +190,8 @@ TEST(AskNumber, EscapeAbandonsThePromptButTheEndOfTheInputIsNoEscape) {
   for (const char* keys : {"\x1b", "12\x1b", "2000\r\x1b", "x\r \r\x1b"}) {
     Session s(keys);
     std::optional<Whole> row = 5;
-    EXPECT_EQ(s.Run([&] { row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000); }), std::nullopt) << keys;
+    EXPECT_EQ(s.Run([&] { row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000); }), std::nullopt)
+        << keys;
     EXPECT_EQ(row, std::nullopt) << keys;
   }
   Session s("12");
