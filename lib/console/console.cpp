@@ -160,6 +160,11 @@ static int ReadKeyWith(bool end_is_error, int at_end) {
 int ReadKey() { return ReadKeyWith(true, 0); }
 int ReadKeyOr(int at_end) { return ReadKeyWith(false, at_end); }
 
+void DropTypedAheadKeys() {
+  State().backend->DropTypedAhead();
+  detail::key_poll_countdown = 0;
+}
+
 void Delay(int milliseconds) { State().backend->Delay(milliseconds); }
 
 void RunOutsideConsole(const std::function<void()>& body) {

@@ -110,6 +110,11 @@ inline bool KeyPressed() {
   return detail::KeyPressedSlow();
 }
 
+// Forgets the keys typed ahead (in a terminal; script mode keeps them, since
+// they are the script). Called where a computation that a key interrupts
+// begins, so that a key pressed before it (a second Return) does not stop it.
+void DropTypedAheadKeys();
+
 void Delay(int milliseconds);
 
 // Runs body while another program may use the terminal: the display is left as at

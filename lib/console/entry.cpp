@@ -13,82 +13,45 @@ namespace {
 
 constexpr std::size_t kMaxLine = 255;
 
-// How the last typed line lay on the screen: the rows its echo took (a line
-// longer than the rest of its row wraps), and how many lines the last number
-// needed (Enter alone reads another line on the next row).
+// How many prompts that Escape abandons are open (AbandonOnEscape).
+int escape_abandons = 0;
+
+// Escape at a read of such a prompt abandons it.
+void AbandonOnEscapeKey(int key) {
+  if (key == kKeyEscape && escape_abandons > 0) throw detail::EntryAbandoned{};
+}
+
+// How many rows the echo of the last typed line took (a line longer than the
+// rest of its row wraps).
 int last_line_rows = 1;
-int last_token_lines = 1;
 
-// Skips blanks and line ends and returns the run of characters above blank that
-// follows, reading further lines while a line holds only blanks. The rest of the
-// line is dropped.
-std::string ReadToken() {
-  for (last_token_lines = 1;; ++last_token_lines) {
-    std::string line = ReadLine();
-    std::size_t i = 0;
-    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
-    if (i == line.size()) continue;
-    std::size_t end = i;
-    while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
-    return line.substr(i, end - i);
-  }
-}
+// What Enter does to a line that holds nothing but blanks.
+enum class BlankLine {
+  kEnds,    // a line end, as for any line
+  kErased,  // the blanks are erased and the cursor stays where the line began
+};
 
-// Back to the row where a refused value was typed, at column c (just after the
-// prompt), erasing it; a typed line that wrapped is erased on every row it took,
-// and a hint it ran over is written again.
-void EraseRefused(int c, std::string_view hint) {
-  const int below = WhereY();
-  const int typed_row = below - last_line_rows;
-  for (int y = typed_row + 1; y < below; ++y) {
-    GotoXY(1, y);
-    ClrEol();
-  }
-  if (last_line_rows > 1 && last_token_lines == 1 && !hint.empty()) {
-    GotoXY(1, typed_row + 1);
-    Write(hint);
-  }
-  GotoXY(c, typed_row);
-  ClrEol();
-}
-
-// The frame shared by every entry routine: prompt, hint, asking again in place.
-template <class Value>
-Value Ask(int column, int row, std::string_view prompt, std::string_view hint,
-          const std::function<bool(Value&)>& read_and_accept) {
-  GotoXY(column, row);
-  ClrEol();
-  Write(prompt);
-  const int c = WhereX();
-  if (!hint.empty()) {
-    LineEnd();
-    ClrEol();
-    Write(hint);
-    GotoXY(c, WhereY() - 1);
-  }
-  Value value{};
-  while (!read_and_accept(value)) {
-    EraseRefused(c, hint);
-  }
-  GotoXY(1, WhereY());
-  ClrEol();
-  return value;
-}
-
-}  // namespace
-
-namespace {
-
-// The line input under ReadLine and WaitForReturn: at most max_length characters
-// are taken; end_is_error tells what the end of the input does to an empty line:
-// the run-time error report, or a line end.
-std::string ReadLineWith(std::size_t max_length, bool end_is_error) {
+// The line input under ReadLine and ReadWord: at most max_length characters are
+// taken; end_is_error tells what the end of the input does to an empty line: the
+// run-time error report, or a line end.
+std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine blank) {
   std::string line;  // code page 437 codes
   const int start = WhereX();
   auto end_line = [&] {
     last_line_rows = (start - 1 + static_cast<int>(line.size())) / Screen::kCols + 1;
     LineEnd();
     return line;
+  };
+  auto erase_last = [&] {
+    line.pop_back();
+    if (WhereX() > 1) {
+      GotoXY(WhereX() - 1, WhereY());
+    } else if (WhereY() > 1) {
+      GotoXY(Screen::kCols, WhereY() - 1);
+    }
+    int x = WhereX(), y = WhereY();
+    Write(" ");
+    GotoXY(x, y);
   };
   for (;;) {
     int key = ReadKeyOr(-1);
@@ -100,18 +63,15 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error) {
       ReadKeyOr(-1);
       continue;
     }
-    if (key == kKeyEnter) return end_line();
+    AbandonOnEscapeKey(key);
+    if (key == kKeyEnter) {
+      const bool blank_line = line.find_first_not_of(' ') == std::string::npos;
+      if (!blank_line || blank == BlankLine::kEnds) return end_line();
+      while (!line.empty()) erase_last();
+      continue;
+    }
     if (key == kKeyBackspace) {
-      if (line.empty()) continue;
-      line.pop_back();
-      if (WhereX() > 1) {
-        GotoXY(WhereX() - 1, WhereY());
-      } else if (WhereY() > 1) {
-        GotoXY(Screen::kCols, WhereY() - 1);
-      }
-      int x = WhereX(), y = WhereY();
-      Write(" ");
-      GotoXY(x, y);
+      if (!line.empty()) erase_last();
       continue;
     }
     if (key < ' ' || key == 127 || line.size() >= max_length) continue;
@@ -122,39 +82,106 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error) {
   }
 }
 
-}  // namespace
-
-std::string ReadLine() { return ReadLineWith(kMaxLine, true); }
-
-std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, true); }
-
-void WaitForReturn() { ReadLineWith(kMaxLine, false); }
-
-std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadToken()); }
-
-std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadToken()); }
-
-namespace {
-
-// Reads with read until it gives a value; each refused text is erased and read
-// again where it was typed (from the column where reading began).
-template <class Value>
-Value ReadInPlace(std::optional<Value> (*read)()) {
-  const int c = WhereX();
-  for (;;) {
-    if (std::optional<Value> x = read()) return *x;
-    EraseRefused(c, "");
+// Back to the row where a refused value was typed, at column c (just after the
+// prompt), erasing it; a typed line that wrapped is erased on every row it took,
+// and the line under the entry (its hint, or the reason of a refusal) that it
+// ran over is written again.
+void EraseRefused(int c, std::string_view below_line) {
+  const int below = WhereY();
+  const int typed_row = below - last_line_rows;
+  for (int y = typed_row + 1; y < below; ++y) {
+    GotoXY(1, y);
+    ClrEol();
   }
+  if (last_line_rows > 1 && !below_line.empty()) {
+    GotoXY(1, typed_row + 1);
+    Write(below_line);
+  }
+  GotoXY(c, typed_row);
+  ClrEol();
+}
+
+// The entry routines: AskInPlace with a reader that takes a value or refuses it,
+// the refusal shown with refused_hint (when there is one) under the entry.
+template <class Value>
+Value Ask(int column, int row, std::string_view prompt, std::string_view hint, std::string_view refused_hint,
+          const std::function<bool(Value&)>& read_and_accept) {
+  Value value{};
+  AskInPlace(column, row, prompt, hint, [&](std::string& reason) {
+    if (read_and_accept(value)) return true;
+    reason = refused_hint;
+    return false;
+  });
+  return value;
 }
 
 }  // namespace
 
-TypedNumber ReadNumberInPlace() { return ReadInPlace<TypedNumber>(ReadNumber); }
+namespace detail {
+EscapeAbandons::EscapeAbandons() { ++escape_abandons; }
+EscapeAbandons::~EscapeAbandons() { --escape_abandons; }
+}  // namespace detail
 
-std::int32_t ReadLongIntInPlace() { return ReadInPlace<std::int32_t>(ReadLongInt); }
+std::string ReadLine() { return ReadLineWith(kMaxLine, true, BlankLine::kEnds); }
 
-Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, true, BlankLine::kEnds); }
+
+void WaitForReturn() {
+  for (;;) {
+    const int key = ReadKeyOr(-1);
+    if (key < 0 || key == kKeyEnter) break;
+    if (key == 0) ReadKeyOr(-1);  // both codes of an extended key
+  }
+  LineEnd();
+}
+
+std::string ReadWord() {
+  for (;;) {
+    std::string line = ReadLineWith(kMaxLine, true, BlankLine::kErased);
+    std::size_t i = 0;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+    if (i == line.size()) continue;  // only where the input ended after blanks
+    std::size_t end = i;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
+    return line.substr(i, end - i);
+  }
+}
+
+std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadWord()); }
+
+std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadWord()); }
+
+void AskInPlace(int column, int row, std::string_view prompt, std::string_view hint,
+                const std::function<bool(std::string& reason)>& read_and_accept) {
+  GotoXY(column, row);
+  ClrEol();
+  Write(prompt);
+  const int c = WhereX();
+  if (!hint.empty()) {
+    LineEnd();
+    ClrEol();
+    Write(hint);
+    GotoXY(c, WhereY() - 1);
+  }
+  std::string below(hint);  // what the row under the entry shows
+  for (std::string reason; !read_and_accept(reason); reason.clear()) {
+    EraseRefused(c, below);
+    if (!reason.empty() && reason != below) {
+      const int y = WhereY();
+      GotoXY(1, y + 1);
+      ClrEol();
+      Write(reason);
+      GotoXY(c, y);
+      below = reason;
+    }
+  }
+  GotoXY(1, WhereY());
+  ClrEol();
+}
+
+Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi,
+                std::string_view refused_hint) {
+  return Ask<Whole>(column, row, prompt, hint, refused_hint, [&](Whole& value) {
     std::optional<TypedNumber> x = ReadNumber();
     if (!x || !x->IsIntegral() || !x->Within(lo, hi)) return false;
     value = x->Rounded();
@@ -164,7 +191,7 @@ Whole GetNumber(int column, int row, std::string_view prompt, std::string_view h
 
 Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
                        Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
     std::optional<TypedNumber> x = ReadNumber();
     if (!x || x->HasPositiveFraction() || !x->Within(lo, hi)) return false;
     value = x->Rounded();
@@ -173,7 +200,7 @@ Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string
 }
 
 Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, [&](Whole& value) {
+  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
     std::optional<TypedNumber> x = ReadNumber();
     if (!x) return false;
     // x/2 is integral only for an even integer x.
@@ -185,8 +212,8 @@ Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_vie
 }
 
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
-                        std::int32_t hi) {
-  return Ask<std::int32_t>(column, row, prompt, hint, [&](std::int32_t& value) {
+                        std::int32_t hi, std::string_view refused_hint) {
+  return Ask<std::int32_t>(column, row, prompt, hint, refused_hint, [&](std::int32_t& value) {
     std::optional<std::int32_t> x = ReadLongInt();
     if (!x || *x < lo || *x > hi) return false;
     value = *x;
@@ -196,7 +223,7 @@ std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::strin
 
 std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
                         std::int16_t hi) {
-  return Ask<std::int16_t>(column, row, prompt, hint, [&](std::int16_t& value) {
+  return Ask<std::int16_t>(column, row, prompt, hint, "", [&](std::int16_t& value) {
     std::optional<std::int32_t> x = ReadLongInt();
     if (!x || *x < -32768 || *x > 32767 || *x < lo || *x > hi) return false;
     value = static_cast<std::int16_t>(*x);
@@ -216,6 +243,7 @@ char ReadChoice(std::string_view choices, std::optional<char> at_end) {
       if (key == choice || (std::isalpha(static_cast<unsigned char>(choice)) &&
                             std::toupper(key) == std::toupper(static_cast<unsigned char>(choice))))
         return choice;
+    AbandonOnEscapeKey(key);
   }
 }
 

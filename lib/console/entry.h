@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "console/numtext.h"
 #include "whole/whole.h"
@@ -19,32 +21,45 @@ std::string ReadLine();
 // ignored, so that the echo stays within a field of that width.
 std::string ReadLine(std::size_t max_length);
 
-// Waits for Enter: a line is read with echo, as ReadLine does, and forgotten.
-// At the end of the input it returns as if Enter had been pressed.
+// Waits for Enter, which ends the line with a line end; every other key is
+// ignored without echo (an extended key with both its codes). The caller has
+// written what the wait is for ("Press <Return> to continue ... "). At the end of
+// the input it returns as if Enter had been pressed.
 void WaitForReturn();
 
-// Reads a number: blanks and line ends are skipped (Enter alone reads another line
-// on the next row), the number is the run of characters above blank that follows,
-// and the rest of the line is discarded. Nothing when that text is not a number:
-// the entry routines refuse it like a value out of bounds and ask again.
+// Reads the word typed at the cursor: blanks before it are skipped, and the rest
+// of the line after it is dropped. Enter on a line that holds nothing else erases
+// what was typed and leaves the cursor where it was, so that an empty Enter never
+// moves an entry off its prompt (the row below may hold a hint).
+std::string ReadWord();
+
+// A number read with ReadWord. Nothing when the word is not a number: the entry
+// routines refuse it like a value out of bounds and ask again.
 std::optional<TypedNumber> ReadNumber();
 
 // The same with the integer reader (optional sign, decimal digits or "$" and
 // hexadecimal digits, 32-bit range); nothing for any other text.
 std::optional<std::int32_t> ReadLongInt();
 
-// The readers of a program that asks in its own way: a number or an integer
-// read at the cursor, with no prompt and no bounds. Text
-// that is not one is erased and read again at the same place, so a typing
-// mistake costs only the retyping.
-TypedNumber ReadNumberInPlace();
-std::int32_t ReadLongIntInPlace();
+// The frame of every entry routine, for the programs that read in ways of their
+// own: at (column, row), the row cleared and the prompt written; the hint (if any)
+// on the row below; then read_and_accept reads (with ReadWord, ReadNumber ...)
+// until it takes what was typed. Each refused entry is erased and asked again
+// just after the prompt; a refusal may give its reason, which then stands on the
+// row below in place of the hint. Returns with the cursor at column 1 of the row
+// under the entry, that row cleared.
+void AskInPlace(int column, int row, std::string_view prompt, std::string_view hint,
+                const std::function<bool(std::string& reason)>& read_and_accept);
 
 // Asks at (column, row) with the prompt, shows the hint (if any) on the row below,
 // and asks again in place until an integer within lo..hi is typed. Text that is
 // not a number is refused the same way: erased, and asked again. Returns with the
-// cursor at column 1 of the row under the entry, that row cleared.
-Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
+// cursor at column 1 of the row under the entry, that row cleared. A prompt whose
+// hint does not give the accepted range (or that has none) names a line that
+// does in refused_hint: from the first refusal on it stands under the entry in
+// place of the hint.
+Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi,
+                std::string_view refused_hint = {});
 
 // As GetNumber, but refuses even values; a negative non-integral entry within the
 // bounds is taken and rounded to the nearest integer (ties to even).
@@ -57,12 +72,51 @@ Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string
 
 // Entry with the integer reader, bounds compared as 32-bit integers.
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
-                        std::int32_t hi);
+                        std::int32_t hi, std::string_view refused_hint = {});
 
 // Entry with the integer reader, for 16-bit values. A typed value outside the
 // 16-bit range is refused like one outside the bounds.
 std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
                         std::int16_t hi);
+
+// Prompts opened from a table's or a menu's key can be abandoned: runs ask, which
+// reads with the entry routines (ReadWord, ReadLine, ReadChoice ...), and when
+// Escape is typed at one of its reads, abandons it there. Returns ask's value, or
+// nothing when it was abandoned (for an ask without a value: whether it
+// completed). The caller then leaves its table or menu as it was. In script mode
+// the end of the input is not Escape: it still ends the program with run-time
+// error 100 where a number or a line is read.
+namespace detail {
+struct EntryAbandoned {};
+// While one lives, Escape typed at an entry throws EntryAbandoned.
+class EscapeAbandons {
+ public:
+  EscapeAbandons();
+  ~EscapeAbandons();
+  EscapeAbandons(const EscapeAbandons&) = delete;
+  EscapeAbandons& operator=(const EscapeAbandons&) = delete;
+};
+}  // namespace detail
+
+template <class Ask>
+auto AbandonOnEscape(Ask&& ask) {
+  using Value = std::invoke_result_t<Ask&>;
+  detail::EscapeAbandons scope;
+  if constexpr (std::is_void_v<Value>) {
+    try {
+      ask();
+      return true;
+    } catch (const detail::EntryAbandoned&) {
+      return false;
+    }
+  } else {
+    try {
+      return std::optional<Value>(ask());
+    } catch (const detail::EntryAbandoned&) {
+      return std::optional<Value>();
+    }
+  }
+}
 
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key

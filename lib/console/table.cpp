@@ -127,8 +127,8 @@ void DrawKeyBar(std::initializer_list<BarPiece> pieces) {
   DrawKeyBar(std::span<const BarPiece>(pieces.begin(), pieces.size()));
 }
 
-Whole AskNumber(std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
-  return GetNumber(kPromptColumn, kPromptRow, prompt, hint, lo, hi);
+std::optional<Whole> AskNumber(std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
+  return AbandonOnEscape([&] { return GetNumber(kPromptColumn, kPromptRow, prompt, hint, lo, hi); });
 }
 
 void SendToPrinter(const PrintOut& how, const std::function<void()>& print_form) {

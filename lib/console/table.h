@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -155,7 +156,9 @@ inline constexpr int kPromptRow = 24;
 
 // GetNumber at column 1 of row 24. The accepted value leaves the cursor at
 // column 1 of row 25, that row cleared, where a "Recalculating ... " notice goes.
-Whole AskNumber(std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
+// Escape abandons the prompt: nothing, and the table is to stay as it was.
+// (Prompts of a table read with other routines go through AbandonOnEscape.)
+std::optional<Whole> AskNumber(std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
 
 // ---------------------------------------------------------------------------
 // Printing.

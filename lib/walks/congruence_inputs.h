@@ -26,9 +26,9 @@ inline CongruenceInputs ReadCongruenceInputs(int argc, char** argv) {
   if (line.Taken()) return {line[0], line[1], line[2], false};
   CongruenceInputs in{0, 0, 0, true};
   WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");
-  in.a = GetNumber(WhereX(), WhereY(), "a = ", "", -kTenTo18, kTenTo18);
-  in.b = GetNumber(WhereX(), WhereY(), "b = ", "", -kTenTo18, kTenTo18);
-  in.m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kTenTo18);
+  in.a = GetNumber(WhereX(), WhereY(), "a = ", "", -kTenTo18, kTenTo18, "│a│ ≤ 1000000000000000000");
+  in.b = GetNumber(WhereX(), WhereY(), "b = ", "", -kTenTo18, kTenTo18, "│b│ ≤ 1000000000000000000");
+  in.m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kTenTo18, "0 < m ≤ 1000000000000000000");
   return in;
 }
 

@@ -1,6 +1,9 @@
 #include "walks/euclid_table.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -50,8 +53,26 @@ std::string EuclidRow(const EuclidRun& run, int i) {
 
 std::string EuclidGcdLine(const EuclidRun& run) { return Concat("(", run.b, ", ", run.c, ") = ", run.G()); }
 
+std::vector<std::string> EuclidBezoutTerms(const EuclidRun& run) {
+  return {Concat("(", run.X(run.n - 1), ")∙", run.b), Concat(" + (", run.Y(run.n - 1), ")∙", run.c),
+          Concat(" = ", run.G())};
+}
+
 std::string EuclidBezoutLine(const EuclidRun& run) {
-  return Concat("(", run.X(run.n - 1), ")∙", run.b, " + (", run.Y(run.n - 1), ")∙", run.c, " = ", run.G());
+  std::string line;
+  for (const std::string& term : EuclidBezoutTerms(run)) line += term;
+  return line;
+}
+
+std::vector<std::string> EuclidBezoutRows(const EuclidRun& run) {
+  std::vector<std::string> rows{""};
+  for (const std::string& term : EuclidBezoutTerms(run)) {
+    if (!rows.back().empty() && TextWidth(rows.back()) + TextWidth(term) > Screen::kCols)
+      rows.push_back(term.substr(1));  // the new row starts at the sign, without its blank
+    else
+      rows.back() += term;
+  }
+  return rows;
 }
 
 namespace {
@@ -85,8 +106,9 @@ void DrawPage(const EuclidRun& run, int first) {
   LineEnd();
   for (int i = first; i <= std::min(run.n, first + kPageSteps - 1); ++i) WriteRow(EuclidRow(run, i));
 
-  // The closing lines, when the end of the run is on the page. A line wider
-  // than the screen starts at column 1 and wraps onto the next row.
+  // The closing lines, when the end of the run is on the page, each row centred.
+  // The second one, when too long for the screen, goes on on row 24, broken
+  // between its terms.
   if (WhereY() <= kClosingRow) {
     TextColor(kBlack);
     TextBackground(kLightGray);
@@ -94,11 +116,12 @@ void DrawPage(const EuclidRun& run, int first) {
     ClrEol();
     const std::string gcd = EuclidGcdLine(run);
     WriteTitle(CentredColumn(TextWidth(gcd)), gcd);
-    LineEnd();
-    ClrEol();
-    const std::string bezout = EuclidBezoutLine(run);
-    WriteTitle(CentredColumn(TextWidth(bezout)), bezout);
-    ClrEol();
+    for (const std::string& row : EuclidBezoutRows(run)) {
+      LineEnd();
+      ClrEol();
+      WriteTitle(CentredColumn(TextWidth(row)), row);
+      ClrEol();
+    }
   }
 
   if (Pages(run)) {
@@ -138,15 +161,22 @@ void RunEuclidTable(EuclidRemainders kind) {
   RunCommandLoop({
       .act =
           [&](TableKey key) {
+            // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'B')) {
-              b = AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000", kLowest,
-                            kHighest);
-              first = -1;
+              if (const std::optional<Whole> typed =
+                      AskNumber("Enter new value of b = ", "        where 0 < b < 1000000000000000000",
+                                kLowest, kHighest)) {
+                b = *typed;
+                first = -1;
+              }
             }
             if (IsLetter(key, 'C')) {
-              c = AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000", kLowest,
-                            kHighest);
-              first = -1;
+              if (const std::optional<Whole> typed =
+                      AskNumber("Enter new value of c = ", "        where 0 < c < 1000000000000000000",
+                                kLowest, kHighest)) {
+                c = *typed;
+                first = -1;
+              }
             }
             if (!key.extended) run = MakeEuclidRun(b, c, kind);
             if (IsScan(key, kScanPgUp)) first = std::max(first - kPageSteps, -1);

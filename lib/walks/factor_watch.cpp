@@ -8,6 +8,8 @@ namespace {
 
 class Keyboard : public FactorWatch {
  public:
+  // Only a key pressed after the search began stops it (in a terminal).
+  void Begin() override { DropTypedAheadKeys(); }
   bool StopRequested() override { return KeyPressed(); }
 
   // The key that stopped the search is read, and the report written below a

@@ -76,7 +76,7 @@ class IdentityRow {
   int Put(const std::string& text, const std::string& exponent, int continuation) {
     const int width = TextWidth(text) + static_cast<int>(exponent.size());
     int column = next_;
-    if (next_ + width - 1 > Screen::kCols) {
+    if (next_ > 1 && next_ + width - 1 > Screen::kCols) {  // a first piece has nowhere better to go
       if (next_ <= Screen::kCols) LineEnd();  // else the cursor has gone on already
       LineEnd();
       column = std::max(1, std::min(continuation, Screen::kCols + 1 - width));
@@ -118,17 +118,18 @@ class IdentityRow {
 // The first lines of a step: a^power = a^left∙a^right (an empty exponent is not
 // raised), two line ends, then " ≡ x∙y" under the " = ", two line ends. Returns
 // the column C of the " = ", for the residue line. A right-hand side that does not
-// fit goes on below (see IdentityRow): " = " at C, "∙" under its "=".
+// fit goes on below (see IdentityRow): " = " at C, "∙" under its "=". A negative
+// base, and a negative y, stand in parentheses: (-5)¹ = (-5)∙..., ≡ 1∙(-5).
 inline int WritePowerIdentity(Whole a, const std::string& power, const std::string& left,
                               const std::string& right, Whole x, Whole y) {
-  const std::string base = WholeText(a);
+  const std::string base = FactorText(a);
   IdentityRow row;
   row.Put(base, power, 1);
   const int column = row.Put(" = " + base, left, row.Next());
   row.Put("∙" + base, right, column + 1);
   LineEnds(2);
   GotoXY(column, WhereY());
-  Write(" ≡ ", x, "∙", y);
+  Write(" ≡ ", x, "∙", FactorText(y));
   LineEnds(2);
   return column;
 }
@@ -141,12 +142,17 @@ inline void WritePowerResidue(int column, Whole r, Whole m) {
   PressAnyKey();
 }
 
-// An empty line, then a^k ≡ r (mod m) with k raised in decimal.
+// An empty line, then a^k ≡ r (mod m) with k raised in decimal. A line too long
+// for 80 columns (a negative a of 19 digits, k, r and m near 10^18) breaks
+// before " (mod m)", which goes on two rows below under the " ≡ " (see
+// IdentityRow), never inside a number.
 inline void WritePowerResult(Whole a, Whole k, Whole r, Whole m) {
   LineEnd();
-  Write(a);
-  WriteRaised(k);
-  WriteLn(" ≡ ", r, " (mod ", m, ")");
+  IdentityRow row;
+  row.Put(FactorText(a), WholeText(k), 1);
+  const int column = row.Put(" ≡ " + WholeText(r), "", row.Next());
+  row.Put(Concat(" (mod ", m, ")"), "", column);
+  LineEnd();
 }
 
 }  // namespace nt

@@ -121,7 +121,7 @@ inline Whole WriteDifferenceByDigits(Whole a, Whole b, Whole q, Whole m, const D
   const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
   const Whole t = ToWhole(Wide(e2) * base + e1);
   const Whole c = ToWhole(Wide(t) * base + e0);
-  WriteLn("  ", a, "*", b, " - ", q, "*", m);
+  WriteLn("  ", a, "*", FactorText(b), " - ", q, "*", m);
   Write("= ((", e2, ")*B");
   WriteSigned(e1);
   Write(")*B");

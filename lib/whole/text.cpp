@@ -8,4 +8,6 @@ std::string WholeText(Whole value, int width) {
   return digits;
 }
 
+std::string FactorText(Whole value) { return value < 0 ? "(" + WholeText(value) + ")" : WholeText(value); }
+
 }  // namespace nt

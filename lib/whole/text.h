@@ -13,6 +13,11 @@ namespace nt {
 // Plain decimal with a leading "-" when negative; right-aligned in width columns.
 std::string WholeText(Whole value, int width = 0);
 
+// A number as the base of a power or as a factor after a product sign: in
+// parentheses when negative, so that "(-5)²" and "3∙(-5)" read as meant (-5²
+// would be -(5²)).
+std::string FactorText(Whole value);
+
 // The pieces written one after another as one text:
 // Concat("FACTORIALS (MOD ", m, ")").
 inline std::string TextPiece(std::string_view text) { return std::string(text); }

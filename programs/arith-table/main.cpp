@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -22,8 +23,10 @@ constexpr int kPageRows = 20;
 constexpr std::int32_t kHighestFirst = kHighestN - kPageRows + 1;  // the last page ends at 10^9
 
 constexpr std::string_view kTitle = "                             ARITHMETIC FUNCTIONS";
-constexpr std::string_view kHeading = "     n        omega(n)   OMEGA(n)    mu(n)     d(n)";
-constexpr std::string_view kHeadingMore = "      phi(n)       sigma(n)";
+// The column headings over their columns: n, phi(n) and sigma(n) end over the
+// last digit of their numbers, the others stand over their few digits.
+constexpr std::string_view kHeading = "         n    omega(n)   OMEGA(n)    mu(n)     d(n)";
+constexpr std::string_view kHeadingMore = "       phi(n)       sigma(n)";
 
 PrimeList primes;
 std::array<Values, kMaxWindow> window;
@@ -82,11 +85,14 @@ void Main(int, char**) {
             } else if (IsScan(key, kScanPgDn)) {
               first = std::min(first + kPageRows, kHighestFirst);
               Calculating();
-            } else if (IsLetter(key, 'J')) {
-              first = std::min(GetLongInt(kPromptColumn, kPromptRow, "Jump to n = ", "  (1 ≤ n < 1000000000)", 1,
-                                          kHighestN),
-                               kHighestFirst);
-              Calculating();
+            } else if (IsLetter(key, 'J')) {  // Escape at the prompt leaves the page as it was
+              if (const std::optional<std::int32_t> n = AbandonOnEscape([] {
+                    return GetLongInt(kPromptColumn, kPromptRow, "Jump to n = ", "  (1 ≤ n < 1000000000)", 1,
+                                      kHighestN);
+                  })) {
+                first = std::min(*n, kHighestFirst);
+                Calculating();
+              }
             }
             SieveWindow(primes, first, kPageRows, window.data());
           },

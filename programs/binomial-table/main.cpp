@@ -3,6 +3,8 @@
 // arrow keys; zero entries stand out in white. Only one row of the triangle is
 // stored; it moves up and down by the addition rule.
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
@@ -76,10 +78,14 @@ void DrawWindow() {
 }
 
 void Act(TableKey key) {
-  if (IsLetter(key, 'M')) {
-    row.Top(GetInteger(kPromptColumn, kPromptRow, "Enter new modulus m = ", "  (must have 0 < m ≤ 999)",
-                       kLowestModulus, kHighestModulus));
-    first_column = 0;
+  if (IsLetter(key, 'M')) {  // Escape at the prompt leaves the window as it was
+    if (const std::optional<std::int16_t> m = AbandonOnEscape([] {
+          return GetInteger(kPromptColumn, kPromptRow, "Enter new modulus m = ", "  (must have 0 < m ≤ 999)",
+                            kLowestModulus, kHighestModulus);
+        })) {
+      row.Top(*m);
+      first_column = 0;
+    }
   } else if (IsScan(key, kScanUp)) {
     for (int steps = std::min(row.n - first_column, kMove); steps > 0; --steps) row.Up();
   } else if (IsScan(key, kScanDown)) {

@@ -111,7 +111,10 @@ inline void WitnessFactor(Proof& s, Whole q) {
   Write("it follows that all prime factors of p", " are ≡ 1 (mod ", q);
   if (j > 1) Write("^", j);
   WriteLn(").");
-  if (WhereY() > 20) PressAnyKey();
+  if (WhereY() > 20) {
+    PressAnyKey();
+    DropTypedAheadKeys();  // keys typed with the answer do not stop the factoring
+  }
 }
 
 // The factor typed after S: only a prime is taken. Text that is not an integer,
@@ -121,23 +124,16 @@ inline void WitnessFactor(Proof& s, Whole q) {
 inline void SupplyFactor(Proof& s) {
   WriteLn("Enter a prime factor of ", s.R, ".");
   WriteLn("This number MUST be prime.");
-  Write("p1 = ");
-  const int column = WhereX();
-  for (;;) {
-    std::optional<TypedNumber> x = ReadNumber();  // the cursor is now under the entry
-    if (x && x->IsIntegral() && x->Within(-kTenTo18, kTenTo18)) {
-      const Whole q = x->Rounded();
-      if (IsPrime(q)) {
-        ClrEol();  // the row of a refusal line
-        WitnessFactor(s, q);
-        return;
-      }
-      ClrEol();
-      Write(q, " is not a prime.");
-    }
-    GotoXY(column, WhereY() - 1);
-    ClrEol();
-  }
+  Whole q = 0;
+  AskInPlace(WhereX(), WhereY(), "p1 = ", "", [&](std::string& reason) {
+    std::optional<TypedNumber> x = ReadNumber();
+    if (!x || !x->IsIntegral() || !x->Within(-kTenTo18, kTenTo18)) return false;
+    q = x->Rounded();
+    if (IsPrime(q)) return true;
+    reason = Concat(q, " is not a prime.");
+    return false;
+  });
+  WitnessFactor(s, q);
 }
 
 // A key stopped the factoring: what is known so far, and the choice to go on,
@@ -163,11 +159,14 @@ inline void InterruptionDialog(Proof& s) {
 
 // Trial division of R by 2, 3, 5 and the wheel of 30, group by group, while
 // k * F <= 5r and k^2 <= R (the first group always). Keys are polled once per
-// group. While some quotient R/d may pass 2^50 (a few hundred divisors at most,
-// since R < 2^60) every divisor is tried exactly; from there on each group of
-// eight is first put to the divisibility test of Canonic (no division at all),
-// and only a group that may hold a divisor is tried exactly.
+// group; keys typed ahead (in a terminal) are dropped at the start and again
+// when the factoring goes on after the dialog or a pause. While some quotient
+// R/d may pass 2^50 (a few hundred divisors at most, since R < 2^60) every
+// divisor is tried exactly; from there on each group of eight is first put to
+// the divisibility test of Canonic (no division at all), and only a group that
+// may hold a divisor is tried exactly.
 inline void FactorPMinus1(Proof& s) {
+  DropTypedAheadKeys();  // only a key pressed from now on interrupts
   WitnessFactor(s, 2);
   WitnessFactor(s, 3);
   WitnessFactor(s, 5);
@@ -189,6 +188,7 @@ inline void FactorPMinus1(Proof& s) {
       s.k = k;
       const Whole before = s.R;
       InterruptionDialog(s);
+      DropTypedAheadKeys();  // the factoring begins again
       if (s.R != before) {
         test = detail::WheelBlockTest(s.R);
         limit = s.TrialLimit();

@@ -21,7 +21,8 @@ void Main(int argc, char** argv) {
     WriteLn("p = ", p);
   } else {
     WriteLn("Will prove that a given number p is prime.");
-    p = GetNumber(WhereX(), WhereY(), "Enter putative prime, p = ", "", 2, kTenTo18);
+    p = GetNumber(WhereX(), WhereY(), "Enter putative prime, p = ", "", 2, kTenTo18,
+                  "1 < p ≤ 1000000000000000000");
   }
   certify::Certify(p);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -70,8 +71,10 @@ void Count() {
 
 constexpr std::string_view kTitle1 = "          CLASS NUMBERS OF POSITIVE DEFINITE";
 constexpr std::string_view kTitle2 = " BINARY QUADRATIC FORMS";
-constexpr std::string_view kHeading1 = "            d      h(d)     H(d)";
-constexpr std::string_view kHeading2 = "                d     h(d)     H(d)";
+// The column headings over their columns: d ends over the last digit of the
+// discriminants, h(d) and H(d) stand over the few digits of the class numbers.
+constexpr std::string_view kHeading1 = "             d     h(d)     H(d)";
+constexpr std::string_view kHeading2 = "                 d    h(d)     H(d)";
 
 std::string Line(int i) {
   return WholeText(1 - 4 * i, 14) + WholeText(h1[i], 8) + WholeText(H1[i], 9) + "          " +
@@ -125,9 +128,12 @@ void Main(int, char**) {
               first = std::min(first + kPageLines, kLastFirst);
             } else if (IsLetter(key, 'J')) {
               // The user types │d│; line │d│ div 4 stands near the middle of the page.
-              const std::int32_t magnitude = GetLongInt(kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
-                                                        "                             (-10000 ≤ d < 0)", 1, 10000);
-              first = std::clamp(magnitude / 4 - 10, 1, kLastFirst);
+              // Escape at the prompt leaves the page as it was.
+              if (const std::optional<std::int32_t> magnitude = AbandonOnEscape([] {
+                    return GetLongInt(kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
+                                      "                             (-10000 ≤ d < 0)", 1, 10000);
+                  }))
+                first = std::clamp(*magnitude / 4 - 10, 1, kLastFirst);
             }
           },
       .draw = [&] { DrawPage(first); },

@@ -82,12 +82,12 @@ void Main(int argc, char** argv) {
     WriteLn("The identity ax(j) + my(j) = g may be written in ");
     WriteLn("conguential form, ax(j) ≡ g (mod m).  On dividing all ");
     WriteLn("three members by g, this gives");
-    WriteLn("(*)              ", ar2, "*", x, " ≡ 1 (mod ", mr, ").");
+    WriteLn("(*)              ", ar2, "*", FactorText(x), " ≡ 1 (mod ", mr, ").");
     PressAnyKey();
   } else {
     WriteLn("The identity ax(j) + my(j) = 1 may be written in");
     WriteLn("congruential form, ax(j) ≡ 1 (mod m).  That is, ");
-    WriteLn("(*)              ", ar, "*", x, " ≡ 1 (mod ", mr, ").");
+    WriteLn("(*)              ", ar, "*", FactorText(x), " ≡ 1 (mod ", mr, ").");
     PressAnyKey();
   }
 

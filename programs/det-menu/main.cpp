@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -17,6 +18,7 @@ using namespace nt;
 namespace {
 
 constexpr Whole kLimit = 999999999;  // |entries| and m stay at most this
+constexpr std::string_view kReturnPrompt = "Press <Return> to continue ... ";
 constexpr const char* kEntryHint = "The elements of A must have absolute value less than 1,000,000,000.";
 
 struct Menu {
@@ -73,7 +75,7 @@ void AssignDimension(Menu& s) {
     }
     GotoXY(35, 10);
     Write("n = ");
-    n = ReadLongIntInPlace();
+    n = ReadLongInt().value_or(0);  // text that is no number is refused like 0
     if (n >= 1 && n <= 9) break;
     ClrScr();
   }
@@ -122,8 +124,9 @@ void ChooseModulus(Menu& s) {
     }
     GotoXY(20, 12);
     Write(prompt);
-    const TypedNumber x = ReadNumberInPlace();
-    // Far beyond the bounds the value is not rounded (it may not fit in 64 bits).
+    // Text that is no number is refused like 0; far beyond the bounds the value
+    // is not rounded (it may not fit in 64 bits).
+    const TypedNumber x = ReadNumber().value_or(TypedNumber{});
     const bool near = x.magnitude < static_cast<unsigned __int128>(kTenTo9);
     const Whole m = near ? x.Rounded() : (x.negative ? -kTenTo9 : kTenTo9);
     if (m >= 1 && m <= kLimit) {
@@ -162,6 +165,7 @@ void Determine(Menu& s) {
   const Whole d = DetMod(b, s.n, s.m);
   const int length = 16 + DecimalLength(d) + DecimalLength(s.m);
   WriteLn(std::string((80 - length) / 2, ' '), "det(A) ≡ ", d, " (mod ", s.m, ")");
+  Write(std::string((80 - TextWidth(kReturnPrompt)) / 2, ' '), kReturnPrompt);
   WaitForReturn();
 }
 
@@ -196,14 +200,20 @@ void Main(int, char**) {
   ClrScr();
   for (;;) {
     const char choice = Choose();
-    switch (choice) {
-      case 'A': AssignDimension(s); break;
-      case 'B': BuildMatrix(s); break;
-      case 'C': ChooseModulus(s); break;
-      case 'D': Determine(s); break;
-      case 'F': AlterElement(s); break;
-      default: break;
-    }
+    // Escape at a prompt of a choice abandons it: back to the menu with the
+    // dimension, matrix and modulus as they were.
+    const Menu before = s;
+    const bool done = AbandonOnEscape([&] {
+      switch (choice) {
+        case 'A': AssignDimension(s); break;
+        case 'B': BuildMatrix(s); break;
+        case 'C': ChooseModulus(s); break;
+        case 'D': Determine(s); break;
+        case 'F': AlterElement(s); break;
+        default: break;
+      }
+    });
+    if (!done) s = before;
     ClrScr();
     if (choice == 'E') break;
   }

@@ -4,6 +4,7 @@
 // multiplied. Every step redraws the matrix with the rows and the column
 // concerned highlighted and waits for Enter.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -32,8 +33,9 @@ void EndRow() {
 // The matrix on a cleared screen, rows r1 and r2 blue on light grey, column c red
 // in those rows and blue on light grey in the others, with a light grey bar under
 // it (0: none). Entries stand in fields of w columns (wide enough for every entry
-// of A and every residue), widened for all rows while the widest entry needs it
-// and the rows still fit in 80 columns. A row being reduced holds larger numbers
+// of A and every residue), widened for all rows only for an entry longer than w
+// (the two blanks before each field keep neighbours apart) and while the rows
+// still fit in 80 columns. A row being reduced holds larger numbers
 // for a moment; where they would make the rows too wide, only that row gets the
 // wider fields it needs. A row too wide for one screen row goes on over further
 // rows (as many entries on each as fit, the later ones indented by half a field
@@ -45,8 +47,8 @@ void ShowMatrix(const SquareMatrix& b, int n, int w, int r1, int r2, int c) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) widest = std::max(widest, DecimalLength(b[i][j]));
   const bool wide = !fits(w);
-  const bool aligned = !wide && fits(std::max(w, widest + 1));
-  const int common = aligned ? std::max(w, widest + 1) : w;
+  const bool aligned = !wide && fits(std::max(w, widest));
+  const int common = aligned ? std::max(w, widest) : w;
 
   ClrScr();
   LineEnd();
@@ -54,7 +56,7 @@ void ShowMatrix(const SquareMatrix& b, int n, int w, int r1, int r2, int c) {
     const bool lit = i == r1 || i == r2;
     int field = common;
     if (!aligned)
-      for (int j = 0; j < n; ++j) field = std::max(field, 1 + DecimalLength(b[i - 1][j]));
+      for (int j = 0; j < n; ++j) field = std::max(field, DecimalLength(b[i - 1][j]));
     const int hang = (field + 2) / 2;  // indent of the row's continuation rows
     for (int first = 1; first <= n;) {
       const int room = 76 - (first > 1 ? hang : 0);
@@ -176,22 +178,25 @@ struct Walk {
   }
 };
 
-// An entry, rounded to the nearest integer (ties to even), asked again while its
-// absolute value is 10^9 or more.
+// An entry, rounded to the nearest integer (ties to even), asked again in place
+// while its absolute value is 10^9 or more, the reason under it.
 Whole ReadEntry(int i, int j) {
-  for (;;) {
-    Write("a(", i, ", ", j, ") = ");
-    const TypedNumber x = ReadNumberInPlace();
-    if (x.magnitude < static_cast<unsigned __int128>(kEntryLimit)) {
-      const Whole v = x.Rounded();
-      if (v < kEntryLimit && v > -kEntryLimit) return v;
+  Whole value = 0;
+  AskInPlace(WhereX(), WhereY(), Concat("a(", i, ", ", j, ") = "), "", [&](std::string& reason) {
+    const std::optional<TypedNumber> x = ReadNumber();
+    if (!x) return false;
+    if (x->magnitude < static_cast<unsigned __int128>(kEntryLimit)) {
+      value = x->Rounded();
+      if (value < kEntryLimit && value > -kEntryLimit) return true;
     }
-    WriteLn("The elements must have absolute value smaller than 1E9.");
-  }
+    reason = "The elements must have absolute value smaller than 1E9.";
+    return false;
+  });
+  return value;
 }
 
+// The result stays on the screen when the program ends: no wait, no clearing.
 void Main(int, char**) {
-  SaveDisplayMode();
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();
@@ -221,8 +226,6 @@ void Main(int, char**) {
   DrawBracketed(a, n, w, 0, n * n);
   LineEnd();
   WriteLn("det(A) ≡ ", d, " (mod ", m, ").");
-  WaitForReturn();
-  RestoreDisplayMode();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // diagonal; on request every operation is announced and the array shown after it.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,35 +29,42 @@ std::string WideText(Wide x) {
   return x < 0 ? "-" + digits : digits;
 }
 
-// m or n: asked until 1 <= value <= 10.
+// m or n: asked until 1 <= value <= 10. A refused value is erased and asked
+// again in place, the reason under it.
 int ReadSize(const char* name) {
-  for (;;) {
-    Write(name, " = ");
-    const std::int32_t v = ReadLongIntInPlace();
+  std::int32_t v = 0;
+  AskInPlace(WhereX(), WhereY(), Concat(name, " = "), "", [&](std::string& reason) {
+    const std::optional<std::int32_t> typed = ReadLongInt();
+    if (!typed) return false;
+    v = *typed;
     if (v > kMaxSize) {
-      WriteLn("Too large.  Must have ", name, " ≤ ", kMaxSize, ".");
+      reason = Concat("Too large.  Must have ", name, " ≤ ", kMaxSize, ".");
     } else if (v < 1) {
-      WriteLn("Too small.  Must have ", name, " ≥ ", 1, ".");
-    } else {
-      return v;
+      reason = Concat("Too small.  Must have ", name, " ≥ ", 1, ".");
     }
-  }
+    return reason.empty();
+  });
+  return v;
 }
 
 // One coefficient or right-hand side: an integer of absolute value below 10^9.
+// A refused entry is erased and asked again in place, the reason under it.
 template <class... Label>
 Whole ReadEntry(const Label&... label) {
-  for (;;) {
-    Write(label...);
-    const TypedNumber x = ReadNumberInPlace();
-    if (x.Compare(kTenTo9) >= 0 || x.Compare(-kTenTo9) <= 0) {
-      WriteLn("Entry must have absolute value ", "less than 1E9.  Try again.");
-    } else if (!x.IsIntegral()) {
-      WriteLn("Entry must be an integer.  Try again.");
+  Whole value = 0;
+  AskInPlace(WhereX(), WhereY(), Concat(label...), "", [&](std::string& reason) {
+    const std::optional<TypedNumber> x = ReadNumber();
+    if (!x) return false;
+    if (x->Compare(kTenTo9) >= 0 || x->Compare(-kTenTo9) <= 0) {
+      reason = "Entry must have absolute value less than 1E9.  Try again.";
+    } else if (!x->IsIntegral()) {
+      reason = "Entry must be an integer.  Try again.";
     } else {
-      return x.Rounded();
+      value = x->Rounded();
     }
-  }
+    return reason.empty();
+  });
+  return value;
 }
 
 // Writes the pieces on one row, or, when they do not fit in 80 columns, on as many
@@ -167,8 +175,8 @@ void WriteSolution(const System& s, const Outcome& o) {
   WriteLn("where k(1), ..., k(", n - k, ") independently take ", "integral values.");
 }
 
+// Every end leaves the last screen, the outcome included, on the terminal.
 void Main(int, char**) {
-  SaveDisplayMode();
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();
@@ -222,8 +230,6 @@ void Main(int, char**) {
     Halt(0);
   }
   WriteSolution(s, o);
-  WaitForReturn();
-  RestoreDisplayMode();
 }
 
 }  // namespace

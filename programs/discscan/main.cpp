@@ -101,8 +101,10 @@ std::string CountLine() {
 constexpr std::string_view kNotInequivalent = "            These reduced forms are not necessarily inequivalent.";
 
 std::string HeadingLine() {
-  std::string line = "   a         b          c    content";
-  if (FormCount() > 1) line += "       a         b          c    content";
+  // a, b and c end over the last digit of their columns, "content" stands over
+  // its few digits.
+  std::string line = "    a         b          c   content";
+  if (FormCount() > 1) line += "        a         b          c   content";
   return line;
 }
 
@@ -203,7 +205,13 @@ void Main(int, char**) {
             } else if (IsScan(key, kScanPgDn)) {
               if (CanPageDown()) first = std::min(first + kPageForms, FormCount() - (kPageForms - 1));
             } else if (IsLetter(key, 'D')) {
-              d = GetDiscriminant(kPromptColumn, kPromptRow - 1, " Enter new discriminant, d = ", -kBound, kBound);
+              // Escape at the prompt leaves the list and the page as they were.
+              const std::optional<std::int32_t> typed = AbandonOnEscape([] {
+                return GetDiscriminant(kPromptColumn, kPromptRow - 1,
+                                       " Enter new discriminant, d = ", -kBound, kBound);
+              });
+              if (!typed) return;
+              d = *typed;
               Write("                             Calculating . . . ");
             }
             if (IsLetter(key, 'D') || key == kStartKey) ListTheForms();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -92,14 +93,20 @@ void Main(int, char**) {
   RunCommandLoop({
       .act =
           [&](TableKey key) {
+            // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'J')) {
-              first_row = static_cast<int>(AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, kLastFirstRow));
+              if (const std::optional<Whole> row =
+                      AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, kLastFirstRow))
+                first_row = static_cast<int>(*row);
             } else if (IsLetter(key, 'M')) {
-              m = AskNumber("Enter new modulus m = ",
-                            "  (must have 0 < m < 1000000, so that entries fit on the screen)", 1,
-                            kHighestModulus);
-              Write("Recalculating ... ");
-              Compute();
+              if (const std::optional<Whole> typed =
+                      AskNumber("Enter new modulus m = ",
+                                "  (must have 0 < m < 1000000, so that entries fit on the screen)", 1,
+                                kHighestModulus)) {
+                m = *typed;
+                Write("Recalculating ... ");
+                Compute();
+              }
             } else if (IsScan(key, kScanPgUp)) {
               first_row = std::max(first_row - kPageRows, 0);
             } else if (IsScan(key, kScanPgDn)) {

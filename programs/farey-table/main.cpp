@@ -39,51 +39,53 @@ std::optional<Centre> fraction_centre;  // x = a/q
 int OrderDigits() { return DigitCount(order); }
 
 // ---------------------------------------------------------------------------
-// Reading. Numbers are typed on a line; blanks and empty lines before them are
-// skipped, anything after them on the line is ignored.
-
-std::string ReadToken() {
-  for (;;) {
-    const std::string line = ReadLine();
-    std::size_t i = 0;
-    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
-    if (i == line.size()) continue;
-    std::size_t end = i;
-    while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
-    return line.substr(i, end - i);
-  }
-}
+// Reading. Numbers are typed on a line; blanks before them are skipped, anything
+// after them on the line is ignored.
 
 bool ValidOrder(std::optional<std::int32_t> q) { return q && *q > 0 && *q < nt::farey_table::kOrderLimit; }
 
-// Reads at the cursor, just after a prompt, until accept takes what was typed.
-// A refused entry is erased and asked again in the same place.
+// Reads at the cursor, just after a prompt, until accept takes the word typed.
+// A refused entry is erased and asked again in the same place, with the accepted
+// range under it.
 template <class T, class Accept>
-T ReadInPlace(Accept accept) {
-  const int column = WhereX();
-  for (;;) {
-    if (std::optional<T> value = accept(ReadToken())) return *value;
-    GotoXY(column, WhereY() - 1);  // the row where the refused entry was typed
-    ClrEol();
-  }
+T ReadInPlace(std::string_view range, Accept accept) {
+  T value{};
+  AskInPlace(WhereX(), WhereY(), "", "", [&](std::string& reason) {
+    if (std::optional<T> typed = accept(ReadWord())) {
+      value = *typed;
+      return true;
+    }
+    reason = range;
+    return false;
+  });
+  return value;
+}
+
+// An order 0 < Q < 10^9.
+Int ReadOrder() {
+  return ReadInPlace<Int>("0 < Q < 1000000000", [](const std::string& text) -> std::optional<Int> {
+    const std::optional<std::int32_t> q = ParseLongInt(text);
+    if (!ValidOrder(q)) return std::nullopt;
+    return *q;
+  });
 }
 
 // A centre in decimal, x >= 0.
 Centre ReadDecimalCentre() {
-  return ReadInPlace<Centre>([](const std::string& text) { return Centre::OfDecimal(text); });
+  return ReadInPlace<Centre>("x ≥ 0", [](const std::string& text) { return Centre::OfDecimal(text); });
 }
 
 // The numerator a >= 0 and the denominator q >= 1 of a centre a/q: a negative
 // centre, and q = 0, are refused.
 Int ReadNumerator() {
-  return ReadInPlace<Int>([](const std::string& text) -> std::optional<Int> {
+  return ReadInPlace<Int>("a ≥ 0", [](const std::string& text) -> std::optional<Int> {
     std::optional<std::int32_t> a = ParseLongInt(text);
     if (!a || *a < 0) return std::nullopt;
     return *a;
   });
 }
 Int ReadDenominator() {
-  return ReadInPlace<Int>([](const std::string& text) -> std::optional<Int> {
+  return ReadInPlace<Int>("q ≥ 1", [](const std::string& text) -> std::optional<Int> {
     std::optional<std::int32_t> q = ParseLongInt(text);
     if (!q || *q < 1) return std::nullopt;
     return *q;
@@ -179,25 +181,14 @@ void Act(TableKey key) {
 }
 
 // What a command asks right after its key, on rows 24 and 25.
-void AskAfterKey(TableKey& key) {
-  if (IsLetter(key, 'P')) {
-    key = TableKey{'Q', false};  // the page is rebuilt around its middle, as after a new order
-    return;
-  }
+void Ask(TableKey key) {
   if (IsLetter(key, 'Q')) {
     ClrEol();
     GotoXY(1, kPromptRow);
     ClrEol();
     Write("     Enter new Q = ");
-    for (;;) {
-      GotoXY(20, kPromptRow);
-      ClrEol();
-      const std::optional<std::int32_t> q = ParseLongInt(ReadToken());
-      if (ValidOrder(q)) {
-        order = *q;
-        return;
-      }
-    }
+    GotoXY(20, kPromptRow);
+    order = ReadOrder();
   }
   if (IsLetter(key, 'D')) {
     ClrEol();
@@ -217,17 +208,22 @@ void AskAfterKey(TableKey& key) {
   }
 }
 
+// After the key: P rebuilds the page around its middle, as after a new order; Q,
+// D and R ask. Escape at their prompts leaves the page as it was: the next pass
+// acts on the start key, which only fills the page again from its centre.
+void AskAfterKey(TableKey& key) {
+  if (IsLetter(key, 'P')) {
+    key = TableKey{'Q', false};
+    return;
+  }
+  if (!AbandonOnEscape([&] { Ask(key); })) key = kStartKey;
+}
+
 void Main(int, char**) {
   BeginTable();
   WriteLn("Display Farey fractions of order Q < 10^9,");
-  for (;;) {
-    Write("where Q = ");
-    const std::optional<std::int32_t> q = ParseLongInt(ReadToken());
-    if (ValidOrder(q)) {
-      order = *q;
-      break;
-    }
-  }
+  Write("where Q = ");
+  order = ReadOrder();
   TableKey first = kStartKey;
   if (order >= kWholeSequenceBelow) {
     WriteLn("Initial table will be centered at x, ");

@@ -17,8 +17,10 @@ void Main(int, char**) {
   LineEnd();
   WriteLn("Will calculate gcd(b, c).");
   constexpr std::int32_t kLo = INT32_MIN, kHi = INT32_MAX;
-  const std::int32_t b = GetLongInt(WhereX(), WhereY(), "Enter b = ", "", kLo, kHi);
-  const std::int32_t c = GetLongInt(WhereX(), WhereY(), "Enter c = ", "", kLo, kHi);
+  const std::int32_t b =
+      GetLongInt(WhereX(), WhereY(), "Enter b = ", "", kLo, kHi, "-2147483648 ≤ b ≤ 2147483647");
+  const std::int32_t c =
+      GetLongInt(WhereX(), WhereY(), "Enter c = ", "", kLo, kHi, "-2147483648 ≤ c ≤ 2147483647");
   if (b == 0 && c == 0) {
     WriteLn("gcd(0, 0) is undefined.");
     Halt(0);

@@ -2,6 +2,7 @@
 // row and twenty rows to a page, P running through the negative and the positive
 // integers. Every page is computed afresh from its anchor and Q.
 #include <algorithm>
+#include <optional>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -62,12 +63,17 @@ void Main(int, char**) {
               anchor = PageUp(anchor);
             } else if (IsScan(key, kScanPgDn)) {
               anchor = PageDown(anchor);
-            } else if (IsLetter(key, 'J')) {
-              const Whole p = GetRoundedNumber(kPromptColumn, kPromptRow, "Jump to P = ", "  (-10^18 < P < 10^18)",
-                                               -kHighestQ, kHighestQ);
-              anchor = std::min(p, kHighestAnchor);
+            } else if (IsLetter(key, 'J')) {  // Escape at a prompt leaves the page as it was
+              if (const std::optional<Whole> p = AbandonOnEscape([] {
+                    return GetRoundedNumber(kPromptColumn, kPromptRow,
+                                            "Jump to P = ", "  (-10^18 < P < 10^18)", -kHighestQ, kHighestQ);
+                  }))
+                anchor = std::min(*p, kHighestAnchor);
             } else if (IsLetter(key, 'Q')) {
-              q = AskQ(kPromptColumn, kPromptRow, "Enter new Q = ", "(Q odd, 0 < Q < 10^18)");
+              if (const std::optional<Whole> typed = AbandonOnEscape([] {
+                    return AskQ(kPromptColumn, kPromptRow, "Enter new Q = ", "(Q odd, 0 < Q < 10^18)");
+                  }))
+                q = *typed;
             }
           },
       .draw = DrawPage,

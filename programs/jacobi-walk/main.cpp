@@ -150,8 +150,8 @@ void Main(int argc, char** argv) {
     Q = line[1];
   } else {
     WriteLn("Will demonstrate the computation", " of the Jacobi symbol (P/Q).");
-    P = GetNumber(WhereX(), WhereY(), "Enter P = ", "", -kLimit, kLimit);
-    Q = GetNumber(WhereX(), WhereY(), "Enter Q = ", "", 1, kLimit);
+    P = GetNumber(WhereX(), WhereY(), "Enter P = ", "", -kLimit, kLimit, "│P│ ≤ 1000000000000000000");
+    Q = GetNumber(WhereX(), WhereY(), "Enter Q = ", "", 1, kLimit, "0 < Q ≤ 1000000000000000000");
   }
   ClrScr();
   WriteLn("  (", P, "/", Q, ")");

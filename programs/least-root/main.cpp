@@ -24,8 +24,8 @@ void Main(int argc, char** argv) {
     if (line.Count() == 2) a = line[1];
   } else {
     WriteLn("Will find the least primitive root g of p, g > a, where ");
-    p = GetNumber(WhereX(), WhereY(), "p = ", "", 2, kLimit);
-    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
+    p = GetNumber(WhereX(), WhereY(), "p = ", "", 2, kLimit, "1 < p ≤ 1000000000000000000");
+    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit, "│a│ ≤ 1000000000000000000");
   }
 
   const Whole g = PrimRoot(p, a, KeyboardWatch());

@@ -121,25 +121,34 @@ void Main(int, char**) {
   RunCommandLoop({
       .act =
           [&](TableKey key) {
+            // Escape at a prompt leaves everything as it was.
             if (IsLetter(key, 'A')) {
-              a = AskNumber("Enter new parameter a = ", "      (must have │a│ < 1000000)", -kHighestParameter,
-                            kHighestParameter);
-              a_mod = ModReduce(a, m);
+              if (auto typed = AskNumber("Enter new parameter a = ", "      (must have │a│ < 1000000)",
+                                         -kHighestParameter, kHighestParameter)) {
+                a = *typed;
+                a_mod = ModReduce(a, m);
+              }
             }
             if (IsLetter(key, 'B')) {
-              b = AskNumber("Enter new parameter b = ", "      (must have │b│ < 1000000)", -kHighestParameter,
-                            kHighestParameter);
-              b_mod = ModReduce(b, m);
+              if (auto typed = AskNumber("Enter new parameter b = ", "      (must have │b│ < 1000000)",
+                                         -kHighestParameter, kHighestParameter)) {
+                b = *typed;
+                b_mod = ModReduce(b, m);
+              }
             }
-            if (IsLetter(key, 'N'))
-              first_row = AskNumber("Enter new initial point n = ", "         (must have 0 ≤ n ≤ 999900)", 0,
-                                    kHighestJump) / 10;
+            if (IsLetter(key, 'N')) {
+              if (auto typed = AskNumber(
+                      "Enter new initial point n = ", "         (must have 0 ≤ n ≤ 999900)", 0, kHighestJump))
+                first_row = *typed / 10;
+            }
             if (IsLetter(key, 'M')) {
-              m = AskNumber("Enter new modulus m = ",
-                            "  (must have 0 < m < 1000000, so that entries fit on the screen)", 1,
-                            kHighestModulus);
-              a_mod = ModReduce(a, m);
-              b_mod = ModReduce(b, m);
+              if (auto typed = AskNumber("Enter new modulus m = ",
+                                         "  (must have 0 < m < 1000000, so that entries fit on the screen)",
+                                         1, kHighestModulus)) {
+                m = *typed;
+                a_mod = ModReduce(a, m);
+                b_mod = ModReduce(b, m);
+              }
             }
             if (IsLetter(key, 'U')) show_v = false;
             if (IsLetter(key, 'V')) show_v = true;

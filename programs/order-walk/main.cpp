@@ -74,7 +74,7 @@ std::optional<Whole> TypedMultiple() {
 Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   if (m == 1 || ModReduce(a, m) == 1) return 1;
   LineEnd();
-  Write("Since ", a);
+  Write("Since ", FactorText(a));  // a negative base in parentheses
   WriteRaised(c);
   WriteLn(" ≡ 1 (mod ", m, "),");
   WriteLn(c, " is a multiple of the order of ", a, " (mod ", m, ").");
@@ -105,7 +105,7 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
       const Whole reduced = d / p;
       x = Power(a, reduced, m);
       LineEnd();
-      Write("     Since ", a);
+      Write("     Since ", FactorText(a));
       WriteRaised(d, "/", p);
       if (x == 1) {
         --e;
@@ -146,8 +146,8 @@ void Main(int argc, char** argv) {
     if (parameters == 3) given = line[2];
   } else {
     WriteLn("Will calculate the order of a (mod m) where ");
-    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit);
-    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit);
+    a = GetNumber(WhereX(), WhereY(), "a = ", "", -kLimit, kLimit, "│a│ ≤ 1000000000000000000");
+    m = GetNumber(WhereX(), WhereY(), "m = ", "", 1, kLimit, "0 < m ≤ 1000000000000000000");
   }
 
   if (Gcd(a, m) > 1) {
@@ -170,7 +170,7 @@ void Main(int argc, char** argv) {
       const Whole x = Power(a, c, m);
       if (x != 1) {
         LineEnd();
-        Write(a);
+        Write(FactorText(a));
         WriteRaised(c);
         WriteLn(" ≡ ", x, " (mod ", m, ").");
         WriteLn("Hence the number ", c, " provided is not a multiple of");

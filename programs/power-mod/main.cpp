@@ -23,9 +23,11 @@ void Main(int argc, char** argv) {
   Whole a = in.a, k = in.k;
   const Whole m = in.m;
 
+  // A negative a (only the entered one: from the first update on a is a
+  // residue) stands in parentheses as a base and after "∙": (-5)², ((-5)²), ∙(-5).
   ClrScr();
   LineEnd();
-  Write("   ", a);
+  Write("   ", FactorText(a));
   WriteRaised(k);
   const int column = WhereX();
 
@@ -38,7 +40,7 @@ void Main(int argc, char** argv) {
     const bool odd = k % 2 != 0;
 
     GotoXY(column, WhereY());
-    Write(" = ", a);
+    Write(" = ", FactorText(a));
     WriteRaised("2∙", q, odd ? "+1" : "");
     if (started) Write("∙", c);
     EndChainLine();
@@ -46,12 +48,12 @@ void Main(int argc, char** argv) {
     GotoXY(column, WhereY());
     Write(" = ");
     if (q > 0) {
-      Write("(", a, "²)");
+      Write("(", FactorText(a), "²)");
       WriteRaised(q);
       if (odd || started) Write("∙");
     }
     if (odd) {
-      Write(a);
+      Write(q > 0 ? FactorText(a) : WholeText(a));
       if (started) Write("∙");
     }
     if (started) Write(c);
@@ -77,7 +79,7 @@ void Main(int argc, char** argv) {
   }
   LineEnd();
   LineEnd();
-  Write(entered_a);
+  Write(FactorText(entered_a));
   WriteRaised(entered_k);
   WriteLn(" ≡ ", c, " (mod ", m, ")");
 }

@@ -108,7 +108,7 @@ void Main(int, char**) {
     }
     WriteLn("Since a' = 0, s' is the desired number:");
   }
-  WriteLn(in.a, "*", in.b, " ≡ ", s, " (mod ", m, ")");
+  WriteLn(in.a, "*", FactorText(in.b), " ≡ ", s, " (mod ", m, ")");
   PressAnyKey();
 }
 

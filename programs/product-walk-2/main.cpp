@@ -47,7 +47,7 @@ void Main(int, char**) {
     WriteLn("we may calculate a*b directly,");
     WriteLn("and reduce this product (mod m).");
     const Whole s = a * b;
-    WriteLn("a*b = s          ", a, "*", b, " = ", s, ",");
+    WriteLn("a*b = s          ", a, "*", FactorText(b), " = ", s, ",");
     WriteLn("  s ≡ s' (mod m)   ", s, " ≡ ", FrameReduce(s, m, D), " (mod ", m, ").");
     LineEnd();
     return;
@@ -73,7 +73,7 @@ void Main(int, char**) {
   WriteLn("where");
   WriteLn("           c2 = a1*b1, c1 = a1*b0 + a0*b1, c0 = a0*b0.");
   WriteLn("Thus");
-  WriteLn("  ", a, "*", b);
+  WriteLn("  ", a, "*", FactorText(b));
   WriteDigitProduct(ab);
   LineEnd();
   PressAnyKey();
@@ -114,7 +114,7 @@ void Main(int, char**) {
   PressAnyKey();
 
   WriteLn("and we conclude that");
-  WriteLn("                  ", a, "*", b);
+  WriteLn("                  ", a, "*", FactorText(b));
   Write("                ≡ ", c);
   if (c < 0) {
     LineEnd();

@@ -25,7 +25,7 @@ Whole SmallRange(Whole a, Whole b, Whole m) {
   WriteLn("Since m² < ", kTenTo18, ", we may calculate a*b,");
   WriteLn("directly, and reduce this (mod m).");
   Whole c = a * b;
-  WriteLn("a*b = c          ", a, "*", b, " = ", c, ",");
+  WriteLn("a*b = c          ", a, "*", FactorText(b), " = ", c, ",");
   Write("  c ≡ c' (mod m)   ", c, " ≡ ");
   c = Nearest(c, m);
   if (c < 0) c += m;
@@ -58,16 +58,16 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   WriteLn("Hence");
   LineEnd();
   WriteLn("a*b = (a1*g + a0)*b     ");
-  Write("          ", a, "*", b);
+  Write("          ", a, "*", FactorText(b));
   const int column = WhereX();
   Write(" = (", a1, "*", g);
   WriteSigned(a0);
-  WriteLn(")*", b);
+  WriteLn(")*", FactorText(b));
   WriteLn("    = a1*g*b + a0*b");
   GotoXY(column, WhereY());
-  Write(" = ", a1, "*", g, "*", b);
+  Write(" = ", a1, "*", g, "*", FactorText(b));
   WriteSigned(a0);
-  Write("*", b);
+  Write("*", FactorText(b));
   if (a0 < 0) Write(".");
   LineEnd();
   Pause();
@@ -82,7 +82,7 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   const Whole c1 = Nearest(g * b, m);
   const Whole c0 = Nearest(a0 * b, m);
   GotoXY(column, WhereY());
-  Write(" ≡ ", a1, "*", c1);
+  Write(" ≡ ", a1, "*", FactorText(c1));
   WriteSigned(c0);
   if (c0 < 0) Write(".");
   LineEnd();
@@ -144,7 +144,7 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   WriteLn("           c2 = a1*b1, c1 = a1*b0 + a0*b1, c0 = a0*b0.");
   WriteLn("Thus");
   LineEnd();
-  WriteLn("  ", a, "*", b);
+  WriteLn("  ", a, "*", FactorText(b));
   const DigitProduct ab = MultiplyDigits(as, bs);
   WriteDigitProduct(ab);
   Pause();
@@ -224,7 +224,7 @@ void Main(int, char**) {
   } else {
     c = LargeRange(a, b, m);
   }
-  WriteLn(in.a, "*", in.b, " ≡ ", c, " (mod ", m, ")");
+  WriteLn(in.a, "*", FactorText(in.b), " ≡ ", c, " (mod ", m, ")");
   PressAnyKey();
 }
 

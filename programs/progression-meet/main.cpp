@@ -29,10 +29,10 @@ void Main(int argc, char** argv) {
   } else {
     WriteLn("Will find the intersection of two given arithmetic ", "progressions");
     WriteLn("a1 (mod m1), a2 (mod m2) where");
-    a1 = GetNumber(WhereX(), WhereY(), "a1 = ", "", -kLimit, kLimit);
-    m1 = GetNumber(WhereX(), WhereY(), "m1 = ", "", 1, kLimit);
-    a2 = GetNumber(WhereX(), WhereY(), "a2 = ", "", -kLimit, kLimit);
-    m2 = GetNumber(WhereX(), WhereY(), "m2 = ", "", 1, kLimit);
+    a1 = GetNumber(WhereX(), WhereY(), "a1 = ", "", -kLimit, kLimit, "│a1│ ≤ 1000000000000000000");
+    m1 = GetNumber(WhereX(), WhereY(), "m1 = ", "", 1, kLimit, "0 < m1 ≤ 1000000000000000000");
+    a2 = GetNumber(WhereX(), WhereY(), "a2 = ", "", -kLimit, kLimit, "│a2│ ≤ 1000000000000000000");
+    m2 = GetNumber(WhereX(), WhereY(), "m2 = ", "", 1, kLimit, "0 < m2 ≤ 1000000000000000000");
   }
 
   ClrScr();

@@ -27,8 +27,9 @@ void PageHeading(Whole c, Whole n, const char* columns) {
   Write(columns);
 }
 
-constexpr const char* kCycleColumns = "     k                u(k)               u(2k)            gcd";
-constexpr const char* kPlainColumns = "                k                u(k)";
+// The column headings, each ending over the last digit of its column.
+constexpr const char* kCycleColumns = "      k                u(k)               u(2k)            gcd";
+constexpr const char* kPlainColumns = "                 k                u(k)";
 
 // The next iterate: the square reduced modulo n, plus c, not reduced again.
 Whole Next(Whole u, Whole c, Whole n) { return Mult(u, u, n) + c; }
@@ -125,8 +126,8 @@ void Main(int argc, char** argv) {
   const bool cycle_detecting = AskCycleDetecting();
   LineEnd();
   const Whole n = GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
-  const Whole c =
-      GetNumber(WhereX(), WhereY(), "     Enter c = ", "where u(k+1) ≡ u(k)² + c (mod n)", -kLimit, kLimit);
+  const Whole c = GetNumber(WhereX(), WhereY(), "     Enter c = ", "where u(k+1) ≡ u(k)² + c (mod n)",
+                            -kLimit, kLimit, "where u(k+1) ≡ u(k)² + c (mod n), │c│ ≤ 1000000000000000000");
   if (cycle_detecting) {
     CycleDetecting(n, c);
   } else {

@@ -8,6 +8,7 @@
 // respect to it. Another root g = g0^k is shown through them: g^n = g0^(k n) and
 // ind_g(n) = ind_g0(n) k' (mod p - 1), where k k' = 1 (mod p - 1).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,10 +162,11 @@ Whole LeastRoot() {
 }
 
 // Asks for a new root at the cursor until the residue typed is a primitive root.
+// Escape abandons the prompt (AbandonOnEscape), the root left as it was.
 void AskRoot() {
   for (;;) {
     const Whole v = GetNumber(WhereX(), WhereY(), "Choose a new primitive root g = ", "", -kHighestModulus,
-                              kHighestModulus);
+                              kHighestModulus, "│g│ ≤ 9999");
     const Whole g = ModReduce(v, p);
     Whole x = 0, n = 0;
     const Whole index = arrays.index[static_cast<std::size_t>(g)];
@@ -199,9 +201,15 @@ void Main(int, char**) {
       .act =
           [&](TableKey key) {
             if (IsLetter(key, 'M')) {
+              // Escape at the prompt leaves the table with its prime, even after
+              // a composite was refused.
+              const Whole old_p = p, old_g0 = g0;
+              std::optional<Whole> typed;
               do {
-                p = AskNumber("Enter new prime modulus p = ", "         (must have 0 < p < 9999)", 1,
-                              kHighestModulus);
+                typed = AskNumber("Enter new prime modulus p = ", "         (must have 0 < p < 9999)", 1,
+                                  kHighestModulus);
+                if (!typed) break;
+                p = *typed;
                 g0 = LeastRoot();
                 if (g0 == 0) {
                   Write(p, " is composite.  Try again.");
@@ -210,7 +218,12 @@ void Main(int, char**) {
                   Delay(2000);
                 }
               } while (g0 == 0);
-              recompute = true;
+              if (typed) {
+                recompute = true;
+              } else {
+                p = old_p;
+                g0 = old_g0;
+              }
             }
             if (recompute) {
               WriteLn("Calculating the arrays ... ");
@@ -228,12 +241,15 @@ void Main(int, char**) {
             }
             if (IsLetter(key, 'J')) {
               const Whole last = LastFirstRow();
-              first_row = static_cast<int>(GetNumber(WhereX(), WhereY(), "Jump to row j = ",
-                                                     Concat("        (0 ≤ j ≤ ", last, ")"), 0, last));
+              if (const std::optional<Whole> row = AbandonOnEscape([&] {
+                    return GetNumber(WhereX(), WhereY(), "Jump to row j = ",
+                                     Concat("        (0 ≤ j ≤ ", last, ")"), 0, last);
+                  }))
+                first_row = static_cast<int>(*row);
             }
             if (IsLetter(key, 'I')) show_powers = false;
             if (IsLetter(key, 'E')) show_powers = true;
-            if (IsLetter(key, 'B')) AskRoot();
+            if (IsLetter(key, 'B')) AbandonOnEscape(AskRoot);
           },
       .draw = DrawPage,
       .accepts =

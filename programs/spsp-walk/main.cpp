@@ -61,7 +61,7 @@ void Main(int argc, char** argv) {
   w.FirstPower();
   LineEnd();
   LineEnd();
-  Write(a);
+  Write(FactorText(a));  // a negative base in parentheses: (-1)³
   WriteRaised(w.d);
   Write(" ≡ ", w.x, " (mod ", m, ")");
   LineEnd();
@@ -75,7 +75,7 @@ void Main(int argc, char** argv) {
   for (int j = 1; j < w.s; ++j) {
     w.Square();
     LineEnd();
-    Write(a);
+    Write(FactorText(a));
     WriteRaised(w.d);
     Write(" ≡ ", w.x, " (mod ", m, ")");
     LineEnd();
@@ -97,7 +97,7 @@ void Main(int argc, char** argv) {
 
   LineEnd();
   LineEnd();
-  Write("m = ", m, " is composite because ", a);
+  Write("m = ", m, " is composite because ", FactorText(a));
   WriteRaised("(m-1)/2");
   WriteLn(" is not ≡ ±1 (mod m).");
 }

@@ -22,8 +22,8 @@ void Main(int argc, char** argv) {
     p = line[1];
   } else {
     WriteLn("Will find a solution of x² ≡ a (mod p).");
-    a = GetNumber(WhereX(), WhereY(), "Enter a = ", "", -kLimit, kLimit);
-    p = GetNumber(WhereX(), WhereY(), "Enter p = ", "", 2, kLimit);
+    a = GetNumber(WhereX(), WhereY(), "Enter a = ", "", -kLimit, kLimit, "│a│ ≤ 1000000000000000000");
+    p = GetNumber(WhereX(), WhereY(), "Enter p = ", "", 2, kLimit, "1 < p ≤ 1000000000000000000");
   }
 
   // Every failure (p composite, a a nonresidue) is reported inside and ends here.

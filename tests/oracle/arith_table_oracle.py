@@ -11,7 +11,7 @@ from ntoracle import Checker, bad_rows, gp, options, run_printing  # noqa: E402
 TOP_N = 10**9
 LAST_FIRST = TOP_N - 19
 TITLE = " " * 29 + "ARITHMETIC FUNCTIONS"
-HEADING = "     n        omega(n)   OMEGA(n)    mu(n)     d(n)" + "      phi(n)       sigma(n)"
+HEADING = "         n    omega(n)   OMEGA(n)    mu(n)     d(n)" + "       phi(n)       sigma(n)"
 
 
 def main():

@@ -125,7 +125,7 @@ def expected_page(d, forms, h, first):
         s = f"There are {n} reduced forms," + (
             (" both" if n == 2 else " all") + " of them primitive." if h == n else f" of which {h} are primitive.")
         rows += [" " * ((78 - len(s)) // 2) + s, " " * 12 + "These reduced forms are not necessarily inequivalent."]
-    rows.append("   a         b          c    content" + ("       a         b          c    content" if n > 1 else ""))
+    rows.append("    a         b          c   content" + ("        a         b          c   content" if n > 1 else ""))
     for left in range(first, min(first + 40, n + 1), 2):
         a, b, c, g = forms[left - 1]
         row = w(a, 5) + w(b, 10) + w(c, 11) + w(g, 7)

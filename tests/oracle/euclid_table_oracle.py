@@ -87,12 +87,14 @@ def check_euclid(bin_dir, cases, c):
                 same(c, f"{label}: x against gcdext", (x * (1 if g > 0 else -1) - u) % (cc // d), 0)
             same(c, f"{label}: closing lines", closing, [f"({b}, {cc}) = {g}", f"({x})∙{b} + ({y})∙{cc} = {g}"])
             # When the run fits on one page, the screen shows the same closing lines
-            # on rows 22 and 23, the second continued on row 24 when it is longer
-            # than the row.
+            # on rows 22 and 23, the second, when it is longer than the row, broken
+            # before its " + " and continued on row 24.
             if n <= 16:
                 page = cleared_screens(out)[-1]
-                second = page[22] + (page[23] if len(page[22]) == 80 else "")
-                same(c, f"{label}: closing lines on the screen", [page[21].strip(), second.strip()], closing)
+                second = page[22].strip()
+                if len(closing[1]) > 80:
+                    second += " " + page[23].strip()
+                same(c, f"{label}: closing lines on the screen", [page[21].strip(), second], closing)
     return runs
 
 

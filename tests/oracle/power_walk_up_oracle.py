@@ -19,8 +19,12 @@ def check_powers(bin_dir, runs, c):
     answers = gp("\n".join(f"print(if({k}==0, 1, lift(Mod({a},{m})^{k})))" for a, k, m in runs) + "\n")
     for (a, k, m), want in zip(runs, answers):
         code, out = run(bin_dir, "power-walk-up", a, k, m)
-        a_text = str(a)
-        result = " " * len(a_text) + f"{k}\n" + a_text + " " * len(str(k)) + f" ≡ {want} (mod {m})\n"
+        a_text = f"({a})" if a < 0 else str(a)  # a negative base in parentheses
+        head = " " * len(a_text) + f"{k}\n" + a_text + " " * len(str(k)) + f" ≡ {want}"
+        if len(a_text) + len(str(k)) + len(f" ≡ {want} (mod {m})") <= 80:
+            result = head + f" (mod {m})\n"
+        else:  # " (mod m)" two rows below, under the " ≡ "
+            result = head + "\n\n" + " " * (len(a_text) + len(str(k))) + f" (mod {m})\n"
         rows = screen_rows(result).count("\n")
         c.check(f"power-walk-up {a} {k} {m}", (code, tail(out, rows)), (0, result))
 

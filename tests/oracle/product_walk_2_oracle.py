@@ -14,9 +14,13 @@ FINAL = re.compile(r"≡ (-?\d+) \(mod (\d+)\)\.?$")
 
 
 def last_row_residue(out):
-    """"r (mod m)" from a last row ending in "≡ r (mod m)" or "≡ r (mod m).", else the row."""
+    """"r (mod m)" from a last row ending in "≡ r (mod m)" or "≡ r (mod m).", else the row.
+    A result line too long for one row ends "≡ r" and goes on with "(mod m)" two
+    rows below: the two rows are read as one."""
     rows = [r for r in out.split("\n") if r.strip()]
     found = FINAL.search(rows[-1]) if rows else None
+    if not found and len(rows) > 1 and rows[-1].strip().startswith("(mod "):
+        found = FINAL.search(rows[-2].rstrip() + " " + rows[-1].strip())
     return f"{found.group(1)} (mod {found.group(2)})" if found else (rows[-1] if rows else "")
 
 

@@ -20,7 +20,8 @@ def check_products(bin_dir, runs, c):
     answers = gp("\n".join(f"print(lift(Mod({a},{m})*{b}))" for a, b, m, _ in runs) + "\n")
     for (a, b, m, keys), want in zip(runs, answers):
         code, out = run(bin_dir, "product-walk-3", keys=keys)
-        closing = f"{a}*{b} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
+        b_text = f"({b})" if b < 0 else str(b)  # a negative factor after "*" in parentheses
+        closing = f"{a}*{b_text} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
         rows = screen_rows(closing).count("\n")
         c.check(f"product-walk-3 {keys!r}", (code, tail(out, rows)), (0, closing))
 

@@ -9,11 +9,29 @@ bin=$(cd "$1" && pwd)
 . "$(dirname "$0")/tmux-lib.bash"
 
 # p = 2q + 1 with q = 499999999999999931 prime: the trial division of q runs to
-# its square root, long enough for a key typed right after p to interrupt it.
+# its square root, a few tenths of a second.
 p=999999999999999863
 q=499999999999999931
 
 row() { tmux_screen | sed -n "$1p"; }
+
+# A key typed before the factoring begins is dropped at its start, so the
+# interrupting key comes once the factoring has visibly begun (the proof for
+# q = 2 is on the screen), and again every few hundredths of a second until the
+# dialog shows: the factoring is short. Keys that arrive while the dialog waits
+# are not among its choices and are ignored.
+interrupt_factoring() {
+  tmux_wait '^Since q = 2 is prime, q║\(p - 1\),$'
+  local i
+  for ((i = 0; i < 200; i++)); do
+    tmux_keys x
+    sleep 0.02
+    tmux_screen | grep -q '^Choose an alternative:$' && return 0
+  done
+  echo "FAIL: no key interrupted the factoring"
+  tmux_screen
+  exit 1
+}
 
 dialog_shown() {
   tmux_wait '^Choose an alternative:$'
@@ -29,7 +47,8 @@ dialog_shown() {
 tmux_start 80 25 "$bin/certify; echo \"EXIT=\$?\"; sleep 60"
 tmux_wait '^Will prove that a given number p is prime\.$'
 tmux_wait '^Enter putative prime, p =$'
-tmux_keys "$p" Enter x
+tmux_keys "$p" Enter
+interrupt_factoring
 dialog_shown
 expect_eq "$(row 3)" "Since q = 2 is prime, q║(p - 1)," "the proof for q = 2 above the dialog"
 expect_eq "$(row 6)" "Attempt to factor 999999999999999862 interrupted." "the dialog under it"
@@ -44,7 +63,8 @@ tmux -L "$NT_TMUX_SOCKET" kill-server
 # S: 6 is refused with a line under the entry, q is taken and proves p prime.
 tmux_start 80 25 "$bin/certify; echo \"EXIT=\$?\"; sleep 60"
 tmux_wait '^Enter putative prime, p =$'
-tmux_keys "$p" Enter x
+tmux_keys "$p" Enter
+interrupt_factoring
 dialog_shown
 tmux_keys S
 tmux_wait "^Enter a prime factor of $q\.\$"
@@ -63,7 +83,8 @@ tmux -L "$NT_TMUX_SOCKET" kill-server
 # Q: the program ends, the dialog stays on the terminal.
 tmux_start 80 25 "$bin/certify; echo \"EXIT=\$?\"; sleep 60"
 tmux_wait '^Enter putative prime, p =$'
-tmux_keys "$p" Enter x
+tmux_keys "$p" Enter
+interrupt_factoring
 dialog_shown
 tmux_keys q
 tmux_wait '^EXIT=0$'

@@ -25,6 +25,9 @@ tmux_keys() { tmux -L "$NT_TMUX_SOCKET" send-keys -t t "$@"; }
 
 tmux_screen() { tmux -L "$NT_TMUX_SOCKET" capture-pane -p -t t "$@"; }
 
+# tmux_cursor: the cursor's column and row, counted from 1 ("5 2").
+tmux_cursor() { tmux -L "$NT_TMUX_SOCKET" display -p -t t '#{e|+:#{cursor_x},1} #{e|+:#{cursor_y},1}'; }
+
 # tmux_wait PATTERN [SECONDS]: waits until the pane shows a line matching the
 # extended regular expression; fails with the pane's content otherwise.
 tmux_wait() {

@@ -3,10 +3,12 @@
 // where it changes from exact division to the quick divisibility test.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "certify/certify.h"
 #include "support/session.h"
+#include "support/typing_backend.h"
 
 namespace nt::certify {
 namespace {
@@ -57,6 +59,22 @@ TEST(Certify, TrialDivisionFindsEveryDivisor) {
         << text;
     EXPECT_NE(text.find("Conclusion: " + std::to_string(c.p) + " is PRIME"), std::string::npos) << text;
   }
+}
+
+// A key typed before the factoring of p - 1 began (a second Return after p, in a
+// terminal) is dropped at its start: no interruption dialog, the proof runs to
+// its end. In script mode the same key brings the dialog (its e2e cases).
+TEST(Certify, AKeyTypedAheadDoesNotInterruptTheFactoring) {
+  testing::Session session;
+  auto owned = std::make_unique<testing::TypingBackend>();
+  testing::TypingBackend& keyboard = *owned;
+  InstallBackend(std::move(owned));
+  keyboard.Type(kKeyEnter);
+  EXPECT_EQ(session.Run([] { Certify(1000003); }), std::nullopt);
+  EXPECT_EQ(keyboard.dropped, 1);
+  const std::string text = TheScreen().Text();
+  EXPECT_EQ(text.find("interrupted"), std::string::npos) << text;
+  EXPECT_NE(text.find("Conclusion: 1000003 is PRIME"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Number entry, pauses, command-line parameters and the run-time error report.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -97,13 +98,34 @@ TEST(GetNumber, ARefusedLineThatWrappedIsErasedOnEveryRowAndTheHintRestored) {
   EXPECT_EQ(s.Row(4), "below") << "rows below the typed line are kept";
 }
 
-TEST(GetNumber, EnterAloneMovesDownOneRowAndWaitsThere) {
-  Session s("\r42\r");
-  Whole n = GetNumber(1, 1, "n = ", kHint, 1, 100);
-  EXPECT_EQ(n, 42);
-  EXPECT_EQ(s.Row(1), "n =");
-  EXPECT_EQ(s.Row(2), std::string("42") + (kHint + 2)) << "typed on the row below, over the hint";
-  EXPECT_EQ(WhereY(), 3);
+TEST(GetNumber, EnterAloneLeavesTheCursorAfterThePromptAndTheHintIntact) {
+  // Enter alone, blanks and Enter, then the number: typed just after the prompt.
+  struct Case {
+    const char* keys;
+    const char* row;
+  } cases[] = {{"\r42\r", "n = 42"}, {"   \r\r42\r", "n = 42"}, {"\r  42\r", "n =   42"}};
+  for (const Case& c : cases) {
+    Session s(c.keys);
+    Whole n = GetNumber(1, 1, "n = ", kHint, 1, 100);
+    EXPECT_EQ(n, 42) << c.keys;
+    EXPECT_EQ(s.Row(1), c.row) << c.keys;
+    EXPECT_EQ(s.Row(2), "") << c.keys << ": the hint row is cleared once 42 is taken";
+    EXPECT_EQ(WhereY(), 2) << c.keys;
+  }
+  // Before the value the hint is still there, the cursor just after the prompt.
+  Session s("\r\r");
+  EXPECT_EQ(s.Run([] { GetNumber(3, 5, "n = ", kHint, 1, 100); }), 100);
+  EXPECT_EQ(s.Row(5), "  n = Runtime error 100 at 0000:0000.");
+  EXPECT_EQ(s.Row(6), kHint);
+}
+
+TEST(ReadWord, EnterOnBlanksErasesThemInPlaceAndTheWordEndsTheLine) {
+  Session s("  \r\b x1 y\r");
+  GotoXY(5, 3);
+  EXPECT_EQ(ReadWord(), "x1");
+  EXPECT_EQ(s.Row(3), "     x1 y");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 4);
 }
 
 TEST(GetNumber, WithoutAHintNothingIsWrittenBelowButTheRowBelowIsCleared) {
@@ -114,6 +136,32 @@ TEST(GetNumber, WithoutAHintNothingIsWrittenBelowButTheRowBelowIsCleared) {
   EXPECT_EQ(n, 42);
   EXPECT_EQ(s.Row(2), "");
   EXPECT_EQ(WhereY(), 2);
+}
+
+TEST(GetNumber, ARefusalBringsTheRangeUnderAPromptWithoutOne) {
+  struct Case {
+    const char* keys;
+    const char* hint;
+    const char* row_below;  // when the input ends at the next entry
+  } cases[] = {
+      {"", kHint, kHint},               // no refusal: the hint
+      {"0\r", "", "1 ≤ n ≤ 100"},       // the line named for refusals
+      {"0\r", kHint, "1 ≤ n ≤ 100"},    // in place of a hint without the range
+      {"x\r500\r", "", "1 ≤ n ≤ 100"},  // text that is no number too
+  };
+  for (const Case& c : cases) {
+    Session s(c.keys);
+    EXPECT_EQ(s.Run([&] { GetNumber(1, 1, "n = ", c.hint, 1, 100, "1 ≤ n ≤ 100"); }), 100) << c.keys;
+    EXPECT_EQ(s.Row(1), "n = Runtime error 100 at 0000:0000.") << c.keys;
+    EXPECT_EQ(s.Row(2), c.row_below) << c.keys;
+  }
+  Session s("0\r7\r");
+  EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100, "1 ≤ n ≤ 100"), 7);
+  EXPECT_EQ(s.Row(1), "n = 7");
+  EXPECT_EQ(s.Row(2), "") << "cleared once a value is taken";
+  Session t("2147483648\r");
+  EXPECT_EQ(t.Run([] { GetLongInt(1, 1, "b = ", "", INT32_MIN, INT32_MAX, "range"); }), 100);
+  EXPECT_EQ(t.Row(2), "range") << "beyond 32 bits";
 }
 
 TEST(GetNumber, APromptOnRow25ScrollsForItsHint) {
@@ -144,6 +192,64 @@ TEST(ReadLine, AMaximumLengthIgnoresFurtherCharactersButNotEditing) {
   EXPECT_EQ(s.Row(3), "    1239");
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 4);
+}
+
+TEST(ReadLine, EnterAloneEndsAnEmptyLine) {
+  // Where an empty line means something (order-walk's multiple c), it still ends.
+  Session s("\r");
+  GotoXY(5, 3);
+  EXPECT_EQ(ReadLine(20), "");
+  EXPECT_EQ(WhereY(), 4);
+}
+
+// AskInPlace with a reader that takes an integer from 1 to 10 and gives reasons:
+// text that is not a number is refused without one.
+std::optional<int> AskSize(int column, int row) {
+  std::int32_t v = 0;
+  AskInPlace(column, row, "m = ", "", [&](std::string& reason) {
+    const std::optional<std::int32_t> typed = ReadLongInt();
+    if (!typed) return false;
+    v = *typed;
+    if (v > 10) reason = "Too large.";
+    if (v < 1) reason = "Too small.";
+    return reason.empty();
+  });
+  return v;
+}
+
+TEST(AskInPlace, ARefusalIsErasedInPlaceWithItsReasonBelowUntilAValueIsTaken) {
+  struct Case {
+    const char* keys;
+    const char* row_below;  // while the input ends at the next entry
+  } cases[] = {
+      {"11\r", "Too large."},
+      {"11\r0\r", "Too small."},
+      {"11\rx\r", "Too large."},  // no reason: the last one stays
+      {"x\r", ""},
+  };
+  for (const Case& c : cases) {
+    Session s(c.keys);
+    EXPECT_EQ(s.Run([] { AskSize(3, 5); }), 100) << c.keys;
+    EXPECT_EQ(s.Row(5), "  m = Runtime error 100 at 0000:0000.") << c.keys;
+    EXPECT_EQ(s.Row(6), c.row_below) << c.keys;
+  }
+  Session s("11\r0\r7\r");
+  GotoXY(1, 7);
+  Write("kept");
+  EXPECT_EQ(AskSize(3, 5), 7);
+  EXPECT_EQ(s.Row(5), "  m = 7");
+  EXPECT_EQ(s.Row(6), "") << "the reason is cleared with the value taken";
+  EXPECT_EQ(s.Row(7), "kept");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 6);
+}
+
+TEST(AskInPlace, ALongRefusedLineIsErasedAndTheReasonItRanOverWrittenAgain) {
+  Session s("0\r" + std::string(85, '9') + "\r");
+  EXPECT_EQ(s.Run([] { AskSize(1, 1); }), 100);
+  EXPECT_EQ(s.Row(1), "m = Runtime error 100 at 0000:0000.");
+  EXPECT_EQ(s.Row(2), "Too small.");
+  EXPECT_EQ(s.Row(3), "");
 }
 
 TEST(EntryVariants, OddRoundedLongIntAndInteger) {

@@ -1,5 +1,5 @@
-// The pieces the integer-matrix programs share: the wait for Enter, the in-place
-// readers, the determinant modulo m and the bracketed matrix.
+// The pieces the integer-matrix programs share: the wait for Enter, the
+// determinant modulo m and the bracketed matrix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,14 @@ namespace {
 
 using testing::Session;
 
-TEST(WaitForReturn, EchoesTheLineAndEndsItWithALineEnd) {
-  Session s("ok\r");
+TEST(WaitForReturn, IgnoresOtherKeysWithoutEchoAndEndsWithALineEnd) {
+  Session s("ok \x1b[B\x1b\b\rz");
   Write("Type <Return> to continue ... ");
   EXPECT_EQ(s.Run(WaitForReturn), std::nullopt);
-  EXPECT_EQ(s.Row(1), "Type <Return> to continue ... ok");
+  EXPECT_EQ(s.Row(1), "Type <Return> to continue ...");
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 2);
+  EXPECT_EQ(ReadKey(), 'z') << "only the keys up to Return are taken";
 }
 
 TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {
@@ -35,32 +36,6 @@ TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {
   EXPECT_EQ(WhereY(), 2);
   Session t("");
   EXPECT_EQ(t.Run([] { ReadLine(); }), kErrEndOfInput);
-}
-
-TEST(ReadNumberInPlace, TextThatIsNotANumberIsErasedAndReadAgainInPlace) {
-  Session s("12abc\r7.5\r");
-  TypedNumber x;
-  Write("x = ");
-  EXPECT_EQ(s.Run([&] { x = ReadNumberInPlace(); }), std::nullopt);
-  EXPECT_FALSE(x.IsIntegral());
-  EXPECT_EQ(x.Rounded(), 8);
-  EXPECT_EQ(s.Row(1), "x = 7.5");
-  EXPECT_EQ(s.Row(2), "");
-  EXPECT_EQ(WhereY(), 2);
-}
-
-TEST(ReadLongIntInPlace, APointOrAValueBeyond32BitsIsReadAgain) {
-  Session s("3.0\r99999999999\r$1F\r");
-  std::int32_t v = 0;
-  Write("n = ");
-  EXPECT_EQ(s.Run([&] { v = ReadLongIntInPlace(); }), std::nullopt);
-  EXPECT_EQ(v, 31);
-  EXPECT_EQ(s.Row(1), "n = $1F");
-}
-
-TEST(ReadNumberInPlace, TheEndOfTheInputEndsTheProgramWithError100) {
-  Session s("x\r");
-  EXPECT_EQ(s.Run([] { ReadNumberInPlace(); }), kErrEndOfInput);
 }
 
 // det(a) mod m by the sum over permutations: slow, but independent of elimination.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/entry.h"
 #include "console/printer.h"
 #include "console/table.h"
 #include "support/session.h"
@@ -172,7 +173,7 @@ TEST(KeyBar, ACommandPromptStandsOnALightGreyBandOnRow24) {
   Session s("2000\r1000\r");
   BeginTable();
   DrawKeyBar({BarKey("    J"), BarWords("ump")});
-  Whole row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000);
+  std::optional<Whole> row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000);
   EXPECT_EQ(row, 1000);
   EXPECT_EQ(s.Row(24), "Jump to row j = 1000");
   EXPECT_EQ(s.Row(25), "") << "the hint is cleared (and the bar with it)";
@@ -183,6 +184,56 @@ TEST(KeyBar, ACommandPromptStandsOnALightGreyBandOnRow24) {
   EXPECT_EQ(TheScreen().At(1, 24).fg, kBlack);
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 25);
+}
+
+TEST(AskNumber, EscapeAbandonsThePromptButTheEndOfTheInputIsNoEscape) {
+  for (const char* keys : {"\x1b", "12\x1b", "2000\r\x1b", "x\r \r\x1b"}) {
+    Session s(keys);
+    std::optional<Whole> row = 5;
+    EXPECT_EQ(s.Run([&] { row = AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000); }), std::nullopt)
+        << keys;
+    EXPECT_EQ(row, std::nullopt) << keys;
+  }
+  Session s("12");
+  EXPECT_EQ(s.Run([] { AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000); }), std::nullopt)
+      << "a line cut off by the end of the input counts as ended";
+  Session t("");
+  EXPECT_EQ(t.Run([] { AskNumber("Jump to row j = ", "0 ≤ j ≤ 1000", 0, 1000); }), kErrEndOfInput);
+}
+
+TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
+  {
+    // Outside it Escape is no key of a line.
+    Session s("1\x1b" "2\r");
+    EXPECT_EQ(GetNumber(1, 1, "n = ", "", 0, 100), 12);
+  }
+  {
+    // A choice among keys, two reads into the ask: abandoned, nothing returned.
+    Session s("x1\x1b");
+    int reads = 0;
+    const std::optional<char> got = AbandonOnEscape([&] {
+      ReadChoice("123");
+      ++reads;
+      return ReadChoice("123");
+    });
+    EXPECT_EQ(got, std::nullopt);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(ReadKeyOr(-1), -1) << "Escape was taken";
+  }
+  {
+    // An ask without a value: whether it completed.
+    Session s("7\r\x1b");
+    Whole n = 0;
+    EXPECT_TRUE(AbandonOnEscape([&] { n = GetNumber(1, 1, "n = ", "", 0, 100); }));
+    EXPECT_EQ(n, 7);
+    EXPECT_FALSE(AbandonOnEscape([&] { n = GetNumber(1, 2, "n = ", "", 0, 100); }));
+    EXPECT_EQ(n, 7);
+  }
+  {
+    // Outside it Escape is no choice either.
+    Session s("\x1b" "e");
+    EXPECT_EQ(ReadChoice("E"), 'E');
+  }
 }
 
 TEST(Titles, CentredAsAWholeIsTheTablesOwnFormula) {

@@ -129,6 +129,52 @@ TEST(IdentityRow, APieceThatWouldPassColumn80GoesTwoRowsDown) {
   EXPECT_EQ(s.Row(25), "");
 }
 
+// A first piece wider than the row stays on its row (going down would not make
+// it fit): its exponent ends in column 80, over the end of the piece.
+TEST(IdentityRow, AFirstPieceWiderThanTheRowStaysOnItsRow) {
+  Session s;
+  s.Run([&] {
+    GotoXY(1, 2);
+    IdentityRow row;
+    EXPECT_EQ(row.Put(FactorText(-kTenTo18), std::string(60, '1'), 1), 1);
+  });
+  EXPECT_EQ(s.Row(1), std::string(20, ' ') + std::string(60, '1'));
+  EXPECT_EQ(s.Row(2), "(-1000000000000000000)");
+  EXPECT_EQ(WhereY(), 3) << "the exponent ended in column 80";
+}
+
+// A negative base in parentheses, and a negative factor after "∙".
+TEST(PowerIdentity, NegativeNumbersAsBaseAndFactorStandInParentheses) {
+  EXPECT_EQ(FactorText(-5), "(-5)");
+  EXPECT_EQ(FactorText(0), "0");
+  EXPECT_EQ(FactorText(7), "7");
+  Session s;
+  s.Run([&] {
+    GotoXY(1, 2);
+    EXPECT_EQ(WritePowerIdentity(-5, "1", "0", "", 1, -5), 6);
+    WritePowerResult(-5, 1, 1, 3);
+  });
+  EXPECT_EQ(s.Row(1), "    1       0");
+  EXPECT_EQ(s.Row(2), "(-5)  = (-5) ∙(-5)");
+  EXPECT_EQ(s.Row(4), "      ≡ 1∙(-5)");
+  EXPECT_EQ(s.Row(6), "    1");
+  EXPECT_EQ(s.Row(7), "(-5)  ≡ 1 (mod 3)");
+}
+
+// A result line too long for the row breaks before " (mod m)", which goes two
+// rows down under the " ≡ ", never inside a number.
+TEST(PowerResult, ALongLineBreaksBeforeTheModulus) {
+  Session s;
+  s.Run([&] {
+    GotoXY(1, 2);
+    WritePowerResult(-kTenTo18, kTenTo18, 3138428376721, 999999999999999989);
+  });
+  EXPECT_EQ(s.Row(2), std::string(22, ' ') + "1000000000000000000");
+  EXPECT_EQ(s.Row(3), "(-1000000000000000000)" + std::string(19, ' ') + " ≡ 3138428376721");
+  EXPECT_EQ(s.Row(4), "");
+  EXPECT_EQ(s.Row(5), std::string(42, ' ') + "(mod 999999999999999989)");
+}
+
 TEST(BinaryNumeral, MostSignificantDigitFirst) {
   EXPECT_EQ(BinaryNumeral(0), "");
   EXPECT_EQ(BinaryNumeral(1), "1");

@@ -45,6 +45,11 @@ class Backend : public ScreenListener {
   // answer from what it already knows and look at the device only now and then.
   virtual bool PollKey() = 0;
   virtual void Delay(int milliseconds) = 0;
+  // Forgets the keys typed so far and not yet read. Called where a computation
+  // that a key interrupts begins, so that only a key pressed after its start
+  // stops it. A terminal drops what it has queued; script mode keeps its input
+  // (the keys are the script), as does a backend that does not override this.
+  virtual void DropTypedAhead() {}
   // After output: a backend that shows the screen brings it up to date.
   virtual void AfterOutput() {}
   // The program ends normally (or by Halt): leave the device as it should be.

@@ -87,6 +87,13 @@ class TerminalBackend : public Backend {
     napms(milliseconds);
   }
 
+  // Keys typed ahead: those read by a poll and not yet taken, and those still
+  // queued in curses and the terminal.
+  void DropTypedAhead() override {
+    pending_.clear();
+    flushinp();
+  }
+
   void AfterOutput() override {
     if (!drawing_page_) Present(false);
   }
