@@ -49,7 +49,7 @@ std::unique_ptr<Backend> ChooseBackend() {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv)) {
+int RunProgram(int argc, char** argv, ProgramBody body) {
   HoldClosedStandardDescriptors();
   InstallBackend(ChooseBackend());
   signal_backend = &TheBackend();

@@ -84,4 +84,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+NT_PROGRAM(Main)
