@@ -220,6 +220,32 @@ async function parametersAndEnd({ t, base, browser }) {
   await page.close();
 }
 
+// certify's long factoring polls the keyboard: a key typed on the page while it
+// runs brings up its dialog, and Q ends the program with the dialog left.
+async function interruption({ t, base, browser }) {
+  const p = '999999999999999863';  // p - 1 = 2q, q = 499999999999999931 prime: a long trial division
+  const page = await support.openProgram(browser, base, 'certify', [p]);
+  await page.waitForFunction(() => ntPage.screenRows().some((row) => row.startsWith('Since q = 2 is prime')),
+    { polling: 20, timeout: 20000 });
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const busy = await page.evaluate(() => ({ status: ntPage.status, waiting: ntPage.waitingAfter }));
+  t.check(busy.status === 'running' && busy.waiting === -1, 'certify is factoring p - 1', JSON.stringify(busy));
+  await page.keyboard.type('x');
+  await page.waitForFunction(() => ntPage.screenRows().some((row) => row.startsWith('Choose an alternative:')),
+    { polling: 10, timeout: 10000 });
+  let rows = await support.screenRows(page);
+  t.check(rows.includes(`Attempt to factor 999999999999999862 interrupted.`) &&
+          rows.includes('Partial result: 999999999999999862 = 2∙499999999999999931'),
+  'a key on the page interrupts the factoring', rows.join('\n'));
+  await support.idle(page);
+  await support.typeKeys(page, Buffer.from('q'));
+  await support.ended(page);
+  rows = await support.screenRows(page);
+  const code = await page.evaluate(() => ntPage.code);
+  t.check(code === 0 && rows.includes('     Q  --  Quit'), 'Q ends certify with the dialog left', rows.join('\n'));
+  await page.close();
+}
+
 async function policy({ t, base, browser }) {
   for (const file of fs.readdirSync(path.join(support.options().site)).filter((f) => f.endsWith('.html'))) {
     const text = fs.readFileSync(path.join(support.options().site, file), 'utf8');
@@ -257,7 +283,7 @@ async function screenshots({ t, base, browser, opts }) {
 }
 
 support.withSite('web site', async (ctx) => {
-  for (const part of [catalogue, factorialTable, parametersAndEnd, policy, screenshots]) {
+  for (const part of [catalogue, factorialTable, parametersAndEnd, interruption, policy, screenshots]) {
     try {
       await part(ctx);
     } catch (error) {
