@@ -30,6 +30,7 @@
 
   const compiled = compileModule();
   let worker = null;
+  let keyAt = null;  // when the last key was sent
   const printed = new Map();  // printer file name -> the pieces printed, in order
   let printUrl = null;
 
@@ -43,6 +44,8 @@
     waitingAfter: -1,     // the program waits for a key, having received that many
     runStart: 0,          // performance.now() at the start of the run
     firstPaint: null,     // ms from the start of the run to its first screen on the page
+    firstPaintAt: null,   // the same from the page's start (the start of its navigation)
+    stepTimes: [],        // ms from each key to the program's next wait, its screen taken by the terminal
     // Rows 1-25 of the screen as the page shows it, without trailing blanks.
     screenRows() {
       const buffer = term.buffer.active;
@@ -92,7 +95,10 @@
     $('after').hidden = true;
     $('output').hidden = true;
     $('output-text').textContent = '';
-    Object.assign(state, { status: 'loading', code: null, keysSent: 0, waitingAfter: -1, firstPaint: null });
+    Object.assign(state, {
+      status: 'loading', code: null, keysSent: 0, waitingAfter: -1, firstPaint: null, firstPaintAt: null, stepTimes: [],
+    });
+    keyAt = null;
     state.runStart = performance.now();
     setStatus(`Starting ${program} ...`);
     let module;
@@ -123,10 +129,17 @@
     switch (message.type) {
       case 'paint':
         term.write(message.data, () => {
-          if (state.firstPaint === null) state.firstPaint = performance.now() - state.runStart;
+          if (state.firstPaint !== null) return;
+          state.firstPaintAt = performance.now();
+          state.firstPaint = state.firstPaintAt - state.runStart;
         });
         break;
       case 'waiting':
+        if (keyAt !== null && message.chunks === state.keysSent) {
+          const since = keyAt;
+          keyAt = null;
+          term.write('', () => state.stepTimes.push(performance.now() - since));
+        }
         state.waitingAfter = message.chunks;
         break;
       case 'print':
@@ -213,6 +226,7 @@
       ended(130, `${program} was ended by Ctrl-C (exit code 130).`);
       return;
     }
+    keyAt = performance.now();
     worker.postMessage({ type: 'keys', data });
     state.keysSent += 1;
   });
