@@ -99,7 +99,9 @@ async function factorialTable({ t, base, browser, opts }) {
   t.check(title[30][0] === 11 && title[30][1] === 4, 'the title is yellow on blue', JSON.stringify(title[30]));
   const heading = await rowColours(page, 3);
   t.check(heading[4][0] === 15 && heading[4][1] === 4, 'the heading is white on blue', JSON.stringify(heading[4]));
-  // And the browser draws them so: the computed colours of the cells shown.
+  // And the browser draws them so: the computed colours of the cells shown, once
+  // the terminal has drawn its next frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const drawn = await page.evaluate(() => {
     const rowsShown = document.querySelectorAll('.xterm-rows > div');
     const colourOf = (row, text) => {
@@ -227,7 +229,7 @@ async function interruption({ t, base, browser }) {
   const page = await support.openProgram(browser, base, 'certify', [p]);
   await page.waitForFunction(() => ntPage.screenRows().some((row) => row.startsWith('Since q = 2 is prime')),
     { polling: 20, timeout: 20000 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  // The factoring takes about half a second here: the key goes at once.
   const busy = await page.evaluate(() => ({ status: ntPage.status, waiting: ntPage.waitingAfter }));
   t.check(busy.status === 'running' && busy.waiting === -1, 'certify is factoring p - 1', JSON.stringify(busy));
   await page.keyboard.type('x');
@@ -243,6 +245,29 @@ async function interruption({ t, base, browser }) {
   rows = await support.screenRows(page);
   const code = await page.evaluate(() => ntPage.code);
   t.check(code === 0 && rows.includes('     Q  --  Quit'), 'Q ends certify with the dialog left', rows.join('\n'));
+  await page.close();
+}
+
+// gcd-timing's slow search polls nothing; the page stays live while it runs (the
+// program has its own worker), what was typed stays on the screen, and Ctrl-C
+// ends the program at once.
+async function busyProgram({ t, base, browser }) {
+  const page = await support.openProgram(browser, base, 'gcd-timing', []);
+  await support.typeKeys(page, Buffer.from('2147483647\r2147483646\r'));
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const start = Date.now();
+  const busy = await page.evaluate(() => ({ status: ntPage.status, waiting: ntPage.waitingAfter, sent: ntPage.keysSent }));
+  const answered = Date.now() - start;
+  const rows = await support.screenRows(page);
+  t.check(busy.status === 'running' && busy.waiting !== busy.sent && answered < 1000,
+    'the page answers while gcd-timing searches', JSON.stringify({ ...busy, answered }));
+  t.check(rows[2] === 'Enter b = 2147483647' && rows[3] === 'Enter c = 2147483646', 'the entries stay on the screen',
+    rows.slice(0, 5).join('\n'));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await support.ended(page, 5000);
+  t.check(await page.evaluate(() => ntPage.code) === 130, 'Ctrl-C ends the search with exit code 130');
   await page.close();
 }
 
@@ -283,7 +308,7 @@ async function screenshots({ t, base, browser, opts }) {
 }
 
 support.withSite('web site', async (ctx) => {
-  for (const part of [catalogue, factorialTable, parametersAndEnd, interruption, policy, screenshots]) {
+  for (const part of [catalogue, factorialTable, parametersAndEnd, interruption, busyProgram, policy, screenshots]) {
     try {
       await part(ctx);
     } catch (error) {
