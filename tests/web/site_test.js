@@ -118,7 +118,7 @@ async function factorialTable({ t, base, browser, opts }) {
   t.check(drawn.title && drawn.title.color === 'rgb(255, 255, 85)' && drawn.title.background === 'rgb(0, 0, 170)',
     'the page draws the title yellow on blue', JSON.stringify(drawn.title));
   fs.mkdirSync(opts.shots, { recursive: true });
-  await page.screenshot({ path: path.join(opts.shots, 'factorial-table.png') });
+  await shoot(page, path.join(opts.shots, 'factorial-table.png'));
 
   // PgDn pages by ten rows; PgUp comes back.
   await support.typeKeys(page, Buffer.from('\x1b[6~'));
@@ -291,19 +291,25 @@ async function policy({ t, base, browser }) {
   await page.close();
 }
 
+// The page down to the status line under the terminal.
+async function shoot(page, file) {
+  const bottom = await page.evaluate(() => document.getElementById('status').getBoundingClientRect().bottom);
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, width: 1100, height: Math.ceil(bottom) + 16 } });
+}
+
 async function screenshots({ t, base, browser, opts }) {
   fs.mkdirSync(opts.shots, { recursive: true });
-  // A walkthrough: Pollard's rho on 8051, a page of the table.
+  // A walkthrough (Tonelli-Shanks for x² ≡ 10 (mod 13), a few steps in) and det-menu.
   let page = await support.openProgram(browser, base, 'sqrt-walk', ['10', '13']);
   await support.typeKeys(page, Buffer.from('   '));
   await support.idle(page);
-  await page.screenshot({ path: path.join(opts.shots, 'sqrt-walk.png') });
+  await shoot(page, path.join(opts.shots, 'sqrt-walk.png'));
   t.check(page.problems.length === 0, 'no problems on the sqrt-walk page', page.problems.join('\n'));
   await page.close();
   page = await support.openProgram(browser, base, 'det-menu', []);
   await support.typeKeys(page, Buffer.from('a3\rb2\r1\r5\r-1\r4\r7\r3\r0\r2\rc11\rd'));
   await support.idle(page);
-  await page.screenshot({ path: path.join(opts.shots, 'det-menu.png') });
+  await shoot(page, path.join(opts.shots, 'det-menu.png'));
   await page.close();
 }
 
