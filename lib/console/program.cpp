@@ -15,13 +15,7 @@
 #include "console/console.h"
 #include "console/printer.h"
 
-#ifndef NT_SUITE_VERSION
-#error "NT_SUITE_VERSION is set by the build, from the project's version"
-#endif
-
 namespace nt {
-
-std::string_view SuiteVersion() { return NT_SUITE_VERSION; }
 
 namespace {
 
@@ -55,47 +49,12 @@ std::unique_ptr<Backend> ChooseBackend() {
   return std::make_unique<ScriptBackend>(MakeFdSource(STDIN_FILENO), STDOUT_FILENO);
 }
 
-// Writes all of text on a descriptor; false when it could not.
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-int ReportUsageError(const UsageError& error) {
-  WriteAll(STDERR_FILENO, error.line + "\n");
-  return kExitUsage;
-}
-
-// The options a program answers, looked at before anything else: the first
-// option on the command line decides. Nothing when there is none.
-std::optional<int> AnswerOptions(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word(argv[i]);
-    if (word == "--help" || word == "-h") return WriteAll(STDOUT_FILENO, kProgramHelp) ? 0 : 1;
-    if (word == "--version") {
-      return WriteAll(STDOUT_FILENO, "NT Suite " + std::string(SuiteVersion()) + "\n") ? 0 : 1;
-    }
-    if (IsOption(word)) return ReportUsageError({UnknownOptionLine(ProgramName(argv[0]), word)});
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-int RunProgram(int argc, char** argv, void (*body)(int argc, char** argv), const Parameters& parameters) {
+int RunProgram(int argc, char** argv, ProgramBody body, const Parameters& parameters) {
   // The command line is settled before the terminal is set up, so that --help
   // and a usage error leave it as it was.
-  if (std::optional<int> answered = AnswerOptions(argc, argv)) return *answered;
-  try {
-    CommandLine check(argc, argv, parameters);
-  } catch (const UsageError& error) {
-    return ReportUsageError(error);
-  }
+  if (std::optional<int> settled = SettleCommandLine(argc, argv, kProgramHelp, parameters)) return *settled;
 
   HoldClosedStandardDescriptors();
   InstallBackend(ChooseBackend());

@@ -17,7 +17,6 @@
 // tested at once with SSE2; elsewhere one at a time.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -53,7 +52,8 @@ class WheelBlockTest {
     for (int offset : kWheelOffsets) {
       const double d = static_cast<double>(base + offset);
       const double q = m_as_double_ / d + kRoundingConstant;
-      const std::uint32_t q_low = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(q));
+      // __builtin_bit_cast: the libc++ of the web build's Emscripten has no std::bit_cast.
+      const std::uint32_t q_low = static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, q));
       any |= q_low * static_cast<std::uint32_t>(base + offset) == m_low;
     }
     return any;

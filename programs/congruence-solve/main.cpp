@@ -33,4 +33,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kCongruenceParameters); }
+NT_PROGRAM(Main, kCongruenceParameters)

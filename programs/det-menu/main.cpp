@@ -222,4 +222,4 @@ void Main(int, char**) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main); }
+NT_PROGRAM(Main)

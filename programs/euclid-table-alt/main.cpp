@@ -9,4 +9,4 @@ void Main(int, char**) { nt::RunEuclidTable(nt::EuclidRemainders::kNearest); }
 
 }  // namespace
 
-int main(int argc, char** argv) { return nt::RunProgram(argc, argv, Main); }
+NT_PROGRAM(Main)

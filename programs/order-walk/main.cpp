@@ -189,4 +189,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kParameters); }
+NT_PROGRAM(Main, kParameters)

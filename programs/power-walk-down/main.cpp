@@ -78,4 +78,4 @@ void Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Main, kPowerParameters); }
+NT_PROGRAM(Main, kPowerParameters)
