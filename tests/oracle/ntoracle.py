@@ -282,3 +282,55 @@ def power_walk_runs(rng):
             m = rng.randint(1, 4 * 10**17 - 1)
         runs.append((program, a, k, m))
     return runs
+
+
+def walk_runs(runs, program):
+    """The runs of one program among those of product_walk_runs or power_walk_runs,
+    without the program's name."""
+    return [run_[1:] for run_ in runs if run_[0] == program]
+
+
+def check_product_closing(bin_dir, program, runs, c):
+    """product-walk-1 and -3 end with the closing line a*b ≡ r (mod m): r must be the
+    residue of a*b in [0, m), a negative factor after "*" in parentheses."""
+    answers = gp("\n".join(f"print(lift(Mod({a},{m})*{b}))" for a, b, m, _ in runs) + "\n")
+    for (a, b, m, keys), want in zip(runs, answers):
+        code, out = run(bin_dir, program, keys=keys)
+        b_text = f"({b})" if b < 0 else str(b)
+        closing = f"{a}*{b_text} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
+        rows = screen_rows(closing).count("\n")
+        c.check(f"{program} {keys!r}", (code, tail(out, rows)), (0, closing))
+
+
+def check_power_result(bin_dir, program, runs, c):
+    """The power walks end with a^k ≡ r (mod m), k raised above it, a negative base in
+    parentheses, " (mod m)" two rows below under the " ≡ " when the line is too long
+    for the row; power-walk-down refuses a modulus from 4*10^17 on at its first
+    product."""
+    answers = gp("\n".join(f"print(if({k}==0, 1, lift(Mod({a},{m})^{k})))" for a, k, m in runs) + "\n")
+    for (a, k, m), want in zip(runs, answers):
+        code, out = run(bin_dir, program, a, k, m)
+        if program == "power-walk-down" and k > 0 and m >= 4 * 10**17:
+            expected = (0, f"The modulus m = {m} is too large\nfor convenient multiplication of residue classes.\n")
+            c.check(f"{program} {a} {k} {m}", (code, tail(out, 2)), expected)
+            continue
+        a_text = f"({a})" if a < 0 else str(a)
+        head = " " * len(a_text) + f"{k}\n" + a_text + " " * len(str(k)) + f" ≡ {want}"
+        if len(a_text) + len(str(k)) + len(f" ≡ {want} (mod {m})") <= 80:
+            result = head + f" (mod {m})\n"
+        else:
+            result = head + "\n\n" + " " * (len(a_text) + len(str(k))) + f" (mod {m})\n"
+        rows = screen_rows(result).count("\n")
+        c.check(f"{program} {a} {k} {m}", (code, tail(out, rows)), (0, result))
+
+
+def walk_oracle(seed, check):
+    """The main routine of an oracle script that runs check(bin_dir, rng, c): the
+    options, the count of runs and mismatches, the exit code."""
+    import time
+    bin_dir, rng = options(seed)
+    c = Checker()
+    start = time.monotonic()
+    check(bin_dir, rng, c)
+    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
+    return 1 if c.failures else 0
