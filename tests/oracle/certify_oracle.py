@@ -61,7 +61,6 @@ def check_certify(bin_dir, ps, c):
 
 
 def main():
-    # The inputs follow rho-walk's and pminus1-walk's on the stream of their seed.
     bin_dir, rng = options(20261213)
     c = Checker()
     check_certify(bin_dir, inputs(rng), c)

@@ -42,8 +42,6 @@ def check_congruence_solve(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow those of next-prime, square-root and least-root on the stream
-    # of their seed.
     bin_dir, rng = options(20261212)
     c = Checker()
     check_congruence_solve(bin_dir, inputs(rng), c)

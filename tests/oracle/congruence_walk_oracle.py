@@ -6,10 +6,9 @@ lines wrap at column 80."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, big, gp, joined, options, run, sizes  # noqa: E402
+from ntoracle import TOP, big, gp, joined, oracle_main, run, sizes  # noqa: E402
 
 
 def inputs(rng):
@@ -49,15 +48,5 @@ def check_congruence_walk(bin_dir, cases, c):
         c.check(f"congruence-walk {a} {b} {m}", (code, str(got)), (0, str(expected)))
 
 
-def main():
-    # The inputs follow lucas-doubling's on the stream of their seed.
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_congruence_walk(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_congruence_walk(bin_dir, inputs(rng), c)))

@@ -21,8 +21,6 @@ def check_determinants(bin_dir, cases, c):
 
 
 def main():
-    # det-walk's matrices, which follow diophantine-system's systems on the stream
-    # of their seed.
     bin_dir, rng = options(20261216)
     c = Checker()
     check_determinants(bin_dir, det_walk_oracle.inputs(rng), c)

@@ -49,8 +49,7 @@ def check_determinants(bin_dir, cases, c):
 
 
 def main():
-    # The matrices follow diophantine-system's systems on the stream of their seed
-    # (det-menu's are the same matrices).
+    # det-menu checks the same matrices.
     bin_dir, rng = options(20261216)
     c = Checker()
     check_determinants(bin_dir, inputs(rng), c)

@@ -99,7 +99,6 @@ def check_euclid(bin_dir, cases, c):
 
 
 def main():
-    # The pairs follow binomial-table's walks on the stream of their seed.
     bin_dir, rng = options(20261212)
     c = Checker()
     runs = check_euclid(bin_dir, inputs(rng), c)

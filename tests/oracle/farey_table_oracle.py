@@ -5,11 +5,10 @@ neighbours with determinant 1 and a denominator sum above Q, every value to 18
 decimals rounded in gp, a half to the even digit)."""
 import os
 import sys
-import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, last_page, options, run_printing, same  # noqa: E402
+from ntoracle import gp, last_page, oracle_main, run_printing, same  # noqa: E402
 
 
 def farey_neighbours_ok(fracs, q):
@@ -90,15 +89,5 @@ def check_farey(bin_dir, cases, c):
              (0, True, True, True, want_values))
 
 
-def main():
-    # The inputs follow root-index-table's and lucas-table's on the stream of their seed.
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_farey(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_farey(bin_dir, inputs(rng), c)))

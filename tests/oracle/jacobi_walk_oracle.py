@@ -48,7 +48,6 @@ def check_jacobi_walk(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow order-walk's and sqrt-walk's on the stream of their seed.
     bin_dir, rng = options(20261213)
     c = Checker()
     cases = inputs(rng)

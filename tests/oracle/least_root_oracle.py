@@ -45,7 +45,6 @@ def check_least_root(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow next-prime's and square-root's on the stream of their seed.
     bin_dir, rng = options(20261212)
     c = Checker()
     check_least_root(bin_dir, inputs(rng), c)

@@ -6,10 +6,9 @@ first, since long result lines wrap at column 80."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, big, gp, joined, options, run, sizes  # noqa: E402
+from ntoracle import TOP, big, gp, joined, oracle_main, run, sizes  # noqa: E402
 
 
 def inputs(rng):
@@ -37,14 +36,5 @@ def check_lucas(bin_dir, cases, c):
             c.check(f"lucas-doubling {n} {a} {b} {m} {letter}", (code, found.group(1) if found else out), (0, value))
 
 
-def main():
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_lucas(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_lucas(bin_dir, inputs(rng), c)))

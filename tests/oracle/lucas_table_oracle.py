@@ -4,10 +4,9 @@ after a jump and after paging on, and the print-out, every value of U or V modul
 m from powers of the companion matrix."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, grid_rows, last_page, options, run_printing, same  # noqa: E402
+from ntoracle import gp, grid_rows, last_page, oracle_main, run_printing, same  # noqa: E402
 
 
 def inputs(rng):
@@ -43,15 +42,5 @@ def check_lucas(bin_dir, cases, c):
         same(c, label, (code, got, grid_rows(printed.split("\n"))), (0, want, want_print))
 
 
-def main():
-    # The inputs follow root-index-table's on the stream of their seed.
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_lucas(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_lucas(bin_dir, inputs(rng), c)))

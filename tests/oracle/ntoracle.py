@@ -8,6 +8,7 @@ import random
 import re
 import subprocess
 import tempfile
+import time
 
 TOP = 10**18
 
@@ -324,10 +325,9 @@ def check_power_result(bin_dir, program, runs, c):
         c.check(f"{program} {a} {k} {m}", (code, tail(out, rows)), (0, result))
 
 
-def walk_oracle(seed, check):
+def oracle_main(seed, check):
     """The main routine of an oracle script that runs check(bin_dir, rng, c): the
     options, the count of runs and mismatches, the exit code."""
-    import time
     bin_dir, rng = options(seed)
     c = Checker()
     start = time.monotonic()

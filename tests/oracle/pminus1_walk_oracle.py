@@ -50,7 +50,6 @@ def check_pminus1(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow rho-walk's on the stream of their seed.
     bin_dir, rng = options(20261213)
     c = Checker()
     check_pminus1(bin_dir, inputs(rng), c)

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import check_product_closing, product_walk_runs, walk_oracle, walk_runs  # noqa: E402
+from ntoracle import check_product_closing, product_walk_runs, oracle_main, walk_runs  # noqa: E402
 
 
 def check(bin_dir, rng, c):
@@ -14,4 +14,4 @@ def check(bin_dir, rng, c):
 
 
 if __name__ == "__main__":
-    sys.exit(walk_oracle(20261215, check))
+    sys.exit(oracle_main(20261215, check))

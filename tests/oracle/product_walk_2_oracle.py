@@ -5,10 +5,9 @@ mode, every pause answered by the end of the input."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, options, product_walk_runs, run  # noqa: E402
+from ntoracle import gp, oracle_main, product_walk_runs, run  # noqa: E402
 
 FINAL = re.compile(r"≡ (-?\d+) \(mod (\d+)\)\.?$")
 
@@ -37,14 +36,5 @@ def check_products(bin_dir, runs, c):
         c.check(f"product-walk-2 {keys!r}", (code, last_row_residue(out)), (0, f"{want} (mod {m})"))
 
 
-def main():
-    bin_dir, rng = options(20261215)
-    c = Checker()
-    start = time.monotonic()
-    check_products(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261215, lambda bin_dir, rng, c: check_products(bin_dir, inputs(rng), c)))

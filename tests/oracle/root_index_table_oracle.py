@@ -5,10 +5,9 @@ every row of the printed tables of indices and powers for another root (znlog an
 powers of Mod)."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import Checker, gp, grid_rows, options, run_printing, same  # noqa: E402
+from ntoracle import gp, grid_rows, oracle_main, run_printing, same  # noqa: E402
 
 
 def inputs(rng):
@@ -67,14 +66,5 @@ def check_root_index(bin_dir, cases, c):
         same(c, f"root-index-table {p} root {root}", (titles, got_i, got_p), ((True, True), want_i, want_p))
 
 
-def main():
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_root_index(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_root_index(bin_dir, inputs(rng), c)))

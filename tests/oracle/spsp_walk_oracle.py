@@ -6,10 +6,9 @@ lines wrap at column 80."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, big, gp, joined, options, run, sizes  # noqa: E402
+from ntoracle import TOP, big, gp, joined, oracle_main, run, sizes  # noqa: E402
 
 
 def inputs(rng):
@@ -68,16 +67,5 @@ def check_spsp(bin_dir, cases, c):
     print("spsp-walk verdicts:", ", ".join(f"{k} {v}" for k, v in sorted(verdicts.items())))
 
 
-def main():
-    # The inputs follow those of lucas-doubling, congruence-walk and progression-meet
-    # on the stream of their seed.
-    bin_dir, rng = options(20261213)
-    c = Checker()
-    start = time.monotonic()
-    check_spsp(bin_dir, inputs(rng), c)
-    print(f"{c.runs} runs, {c.failures} mismatches, {time.monotonic() - start:.1f} s")
-    return 1 if c.failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(oracle_main(20261213, lambda bin_dir, rng, c: check_spsp(bin_dir, inputs(rng), c)))

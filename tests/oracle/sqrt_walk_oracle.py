@@ -96,7 +96,6 @@ def check_sqrt_walk(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow order-walk's on the stream of their seed.
     bin_dir, rng = options(20261213)
     c = Checker()
     cases = inputs(rng)

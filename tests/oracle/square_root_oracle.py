@@ -51,7 +51,6 @@ def check_square_root(bin_dir, cases, c):
 
 
 def main():
-    # The inputs follow next-prime's on the stream of their seed.
     bin_dir, rng = options(20261212)
     c = Checker()
     check_square_root(bin_dir, inputs(rng), c)
