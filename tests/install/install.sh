@@ -7,14 +7,8 @@
 # texts of tests/install/fixture.
 set -u
 build=$(cd "$1" && pwd)
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.bash
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 prefix=$tmp/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
@@ -119,5 +113,4 @@ complete_words() {
 [ "$(complete_words nt '' | wc -l)" = 40 ] || fail "nt <Tab> offers $(complete_words nt '' | wc -l) words, not 36 and 4"
 [ -z "$(complete_words nt power-mod '')" ] || fail "after a program's name the completion offers words"
 
-[ "$failures" = 0 ] && echo "ok"
-exit $((failures > 0))
+finish

@@ -5,14 +5,8 @@
 # the unpacked tree.
 set -u
 build=$(cd "$1" && pwd)
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.bash
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 version=$(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
@@ -74,5 +68,4 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/nt.1.
   grep -q '^       nt - ' || fail "the packaged nt(1) does not render"
 [ ! -s "$tmp/err" ] || fail "the packaged nt(1) warns: $(cat "$tmp/err")"
 
-[ "$failures" = 0 ] && echo "ok"
-exit $((failures > 0))
+finish

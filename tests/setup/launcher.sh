@@ -3,15 +3,8 @@
 # folder, its list, help and version, a wrong name, and the catalogue as plain
 # text when it is not in a terminal.
 set -u
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.bash
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 # expect_run WHAT CODE STDOUT STDERR COMMAND...: the command's exit code and
 # both outputs, exactly.
@@ -108,5 +101,4 @@ if listed != names:
 sys.exit(0 if ok else 1)
 EOS
 
-[ "$failures" = 0 ] && echo "ok"
-exit $((failures > 0))
+finish

@@ -4,15 +4,8 @@
 # taken off PATH by running ./nt with a PATH of our own; id and apt-get are
 # stand-ins that say who we are and record what they were asked.
 set -u
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.bash
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 # A bin folder with the commands ./nt itself needs, and those of the given tools
 # that this machine has.
@@ -73,5 +66,4 @@ got=$("$root/nt" setup --list 2>"$tmp/said")
 [ "$(cat "$tmp/said")" = "nt: nothing is missing: every package the build and the tests need is installed" ] ||
   fail "with nothing missing the list says: $(cat "$tmp/said")"
 
-[ "$failures" = 0 ] && echo "ok"
-exit $((failures > 0))
+finish
