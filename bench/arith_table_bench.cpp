@@ -100,7 +100,10 @@ void BM_PlainDivisionWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(window);
   }
 }
-BENCHMARK(BM_PlainDivisionWindow)->Args({kPrintFirst, 500})->Args({kLastPage, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainDivisionWindow)
+    ->Args({kPrintFirst, 500})
+    ->Args({kLastPage, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PrimeList(benchmark::State& state) {
   for (auto _ : state) {

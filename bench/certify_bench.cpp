@@ -29,7 +29,8 @@ void BM_CertifySafePrime(benchmark::State& state) {
   for (auto _ : state) {
     nt::ResetConsole();  // an empty screen and no keys: the factoring runs to its end
     std::optional<int> stop = nt::RunUntilStop([] { nt::certify::Certify(kSafePrime); });
-    proved = !stop && nt::TheScreen().Text().find("Conclusion: 999999999999999863 is PRIME") != std::string::npos;
+    proved =
+        !stop && nt::TheScreen().Text().find("Conclusion: 999999999999999863 is PRIME") != std::string::npos;
   }
   if (!proved) state.SkipWithError("no proof");
 }

@@ -12,7 +12,6 @@
 // (p - 1 = 2 * 707105977 * 707106737), next to power-mod 3 5 7, a run that does
 // almost no work: by the wall clock and by processor time.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 #include <unistd.h>
 
@@ -135,7 +134,11 @@ void BM_GpFactor(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(n));
 }
-BENCHMARK(BM_GpFactor)->DenseRange(0, std::size(kHardNumbers) - 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GpFactor)
+    ->DenseRange(0, std::size(kHardNumbers) - 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RunPowerMod(benchmark::State& state) {
   NT_BENCH_RUN(state, "power-mod", (std::vector<std::string>{"3", "5", "7"}), "");
@@ -179,11 +182,13 @@ void PrintSideBySide() {
     gp_sum += it->second;
     ratio_sum += ours / it->second;
     ++compared;
-    std::printf("%-20lld %12.2f %12.2f %8.3f\n", static_cast<long long>(n), ours, it->second, ours / it->second);
+    std::printf("%-20lld %12.2f %12.2f %8.3f\n", static_cast<long long>(n), ours, it->second,
+                ours / it->second);
   }
   if (compared > 0)
-    std::printf("mean ratio %.3f, total %.1f us against %.1f us (ratio %.3f); the largest Canonic time %.1f us\n",
-                ratio_sum / compared, canonic_sum, gp_sum, canonic_sum / gp_sum, largest);
+    std::printf(
+        "mean ratio %.3f, total %.1f us against %.1f us (ratio %.3f); the largest Canonic time %.1f us\n",
+        ratio_sum / compared, canonic_sum, gp_sum, canonic_sum / gp_sum, largest);
   else
     std::printf("gp could not be run: no comparison\n");
 }

@@ -29,7 +29,8 @@ std::size_t ValueTexts(const nt::farey_table::Page& page) {
 void BM_FareyPageFromFraction(benchmark::State& state) {
   nt::farey_table::Page page;
   for (auto _ : state) {
-    page.slot[10] = nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
+    page.slot[10] =
+        nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
     nt::farey_table::FillPage(page, 10, kOrder);
     benchmark::DoNotOptimize(ValueTexts(page));
   }
@@ -56,7 +57,8 @@ BENCHMARK(BM_FareyPageFromDecimal)->Unit(benchmark::kMicrosecond);
 void BM_FareyPageEuclidEach(benchmark::State& state) {
   nt::farey_table::Page page;
   for (auto _ : state) {
-    page.slot[10] = nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
+    page.slot[10] =
+        nt::farey_table::Approximate(nt::farey_table::Centre::OfFraction(433494437, 701408733), kOrder);
     for (int s = 9; s >= 1; --s) page.slot[s] = nt::farey_table::Predecessor(page.slot[s + 1], kOrder);
     for (int s = 11; s <= 20; ++s) page.slot[s] = nt::farey_table::Successor(page.slot[s - 1], kOrder);
     page.lo = 1;

@@ -20,20 +20,22 @@ using nt::Whole;
 using nt::bench::BM_RunReference;
 using nt::bench::kPauseKeys;
 
-constexpr Whole kN = 1000000000000000000;   // 10^18: 60 binary digits
+constexpr Whole kN = 1000000000000000000;  // 10^18: 60 binary digits
 constexpr Whole kM = nt::bench::kLargestPrime;
 constexpr Whole kA = -987654321987654321;
 constexpr Whole kB = 876543210876543210;
 
 void BM_RunLucasU(benchmark::State& state) {
   NT_BENCH_RUN(state, "lucas-doubling",
-               (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB), std::to_string(kM)}),
+               (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB),
+                                         std::to_string(kM)}),
                "u" + kPauseKeys);
 }
 
 void BM_RunLucasV(benchmark::State& state) {
   NT_BENCH_RUN(state, "lucas-doubling",
-               (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB), std::to_string(kM)}),
+               (std::vector<std::string>{std::to_string(kN), std::to_string(kA), std::to_string(kB),
+                                         std::to_string(kM)}),
                "v" + kPauseKeys);
 }
 
@@ -48,7 +50,8 @@ void BM_WalkU(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(nt::lucas_doubling::WalkU(n, kA, kB, kM));
   }
-  if (nt::lucas_doubling::WalkU(kN, kA, kB, kM) != nt::LucasU(kN, kA, kB, kM)) state.SkipWithError("U differs from LucasU");
+  if (nt::lucas_doubling::WalkU(kN, kA, kB, kM) != nt::LucasU(kN, kA, kB, kM))
+    state.SkipWithError("U differs from LucasU");
 }
 
 void BM_LibraryLucasU(benchmark::State& state) {
@@ -65,7 +68,8 @@ void BM_WalkV(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(nt::lucas_doubling::WalkV(n, kA, kB, kM));
   }
-  if (nt::lucas_doubling::WalkV(kN, kA, kB, kM) != nt::LucasV(kN, kA, kB, kM)) state.SkipWithError("V differs from LucasV");
+  if (nt::lucas_doubling::WalkV(kN, kA, kB, kM) != nt::LucasV(kN, kA, kB, kM))
+    state.SkipWithError("V differs from LucasV");
 }
 
 void BM_LibraryLucasV(benchmark::State& state) {

@@ -82,23 +82,23 @@ inline double ChildrenCpuSeconds() {
 //     NT_BENCH_RUN(s, "power-mod", (std::vector<std::string>{"3", "5", "7"}), "");
 //   }
 //   BENCHMARK(BM_Run)->UseManualTime()->Unit(benchmark::kMillisecond);
-#define NT_BENCH_RUN(state, name, args, keys)                                   \
-  for (auto _ : state) {                                                       \
-    double seconds = nt::bench::RunProgramSeconds(name, args, keys);           \
-    if (seconds < 0) {                                                         \
-      state.SkipWithError("the program did not run to a normal end");         \
-      break;                                                                   \
-    }                                                                          \
-    state.SetIterationTime(seconds);                                           \
+#define NT_BENCH_RUN(state, name, args, keys)                         \
+  for (auto _ : state) {                                              \
+    double seconds = nt::bench::RunProgramSeconds(name, args, keys);  \
+    if (seconds < 0) {                                                \
+      state.SkipWithError("the program did not run to a normal end"); \
+      break;                                                          \
+    }                                                                 \
+    state.SetIterationTime(seconds);                                  \
   }
 
 // The same, timing each run by the processor time it took.
-#define NT_BENCH_RUN_CPU(state, name, args, keys)                              \
-  for (auto _ : state) {                                                       \
-    const double before = nt::bench::ChildrenCpuSeconds();                     \
-    if (nt::bench::RunProgramSeconds(name, args, keys) < 0) {                  \
-      state.SkipWithError("the program did not run to a normal end");         \
-      break;                                                                   \
-    }                                                                          \
-    state.SetIterationTime(nt::bench::ChildrenCpuSeconds() - before);          \
+#define NT_BENCH_RUN_CPU(state, name, args, keys)                     \
+  for (auto _ : state) {                                              \
+    const double before = nt::bench::ChildrenCpuSeconds();            \
+    if (nt::bench::RunProgramSeconds(name, args, keys) < 0) {         \
+      state.SkipWithError("the program did not run to a normal end"); \
+      break;                                                          \
+    }                                                                 \
+    state.SetIterationTime(nt::bench::ChildrenCpuSeconds() - before); \
   }

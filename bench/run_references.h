@@ -31,8 +31,8 @@ inline void BM_StartAndStop(benchmark::State& state) {
 
 // power-mod's longest run.
 inline void BM_PowerMod(benchmark::State& state) {
-  NT_BENCH_RUN(state, "power-mod", (std::vector<std::string>{"-999999999999999999", kHeavyK, "999999999999999989"}),
-               "");
+  NT_BENCH_RUN(state, "power-mod",
+               (std::vector<std::string>{"-999999999999999999", kHeavyK, "999999999999999989"}), "");
 }
 
 }  // namespace nt::bench

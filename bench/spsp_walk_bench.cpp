@@ -21,7 +21,7 @@ using nt::bench::BM_RunReference;
 using nt::bench::kPauseKeys;
 
 constexpr Whole kM = nt::bench::kLargestPrime;
-constexpr Whole kLongest = 576460752303423489;   // 2^59 + 1: 58 squarings
+constexpr Whole kLongest = 576460752303423489;     // 2^59 + 1: 58 squarings
 constexpr Whole kCarmichael = 999211956328352449;  // the bonus divisor after 4 squarings
 
 void BM_RunSpspLongest(benchmark::State& state) {
@@ -29,8 +29,7 @@ void BM_RunSpspLongest(benchmark::State& state) {
 }
 
 void BM_RunSpspCarmichael(benchmark::State& state) {
-  NT_BENCH_RUN(state, "spsp-walk", (std::vector<std::string>{std::to_string(kCarmichael)}),
-               kPauseKeys);
+  NT_BENCH_RUN(state, "spsp-walk", (std::vector<std::string>{std::to_string(kCarmichael)}), kPauseKeys);
 }
 
 BENCHMARK(BM_RunReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -49,7 +49,8 @@ void TimeCanonic(const char* name, Whole prime, std::int64_t budget) {
              nt::Canonic(prime, count, primes, exponents, nt::NeverInterrupted(), budget);
            sink = primes[1];
          }));
-  if (count != 1 || primes[1] != prime) std::printf("{\"name\": \"%s\", \"error\": \"wrong factorisation\"}\n", name);
+  if (count != 1 || primes[1] != prime)
+    std::printf("{\"name\": \"%s\", \"error\": \"wrong factorisation\"}\n", name);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ int main() {
   TimeMult("Mult, m <= 10^18", 999999999999999989, 765432109876543210);
   Report("PowerMod(a, m - 1, m), m near 10^18", NanosecondsPer([](std::int64_t reps) {
            Whole x = 0;
-           for (std::int64_t i = 0; i < reps; ++i) x += nt::PowerMod(123456789 + i, 999999999999999988, 999999999999999989);
+           for (std::int64_t i = 0; i < reps; ++i)
+             x += nt::PowerMod(123456789 + i, 999999999999999988, 999999999999999989);
            sink = x;
          }));
   // Primes, so that trial division runs over the whole wheel to the square root.

@@ -44,8 +44,7 @@ inline void WriteOne(std::string_view text) { WriteText(text); }
 inline void WriteOne(const char* text) { WriteText(text); }
 inline void WriteOne(const std::string& text) { WriteText(text); }
 template <std::integral T>
-  requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-void WriteOne(T value) {
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) void WriteOne(T value) {
   WriteText(WholeText(static_cast<Whole>(value)));
 }
 

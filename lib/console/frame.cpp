@@ -35,7 +35,8 @@ int ReportUsageError(const UsageError& error) {
   return kExitUsage;
 }
 
-std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view help, const Parameters& parameters) {
+std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view help,
+                                     const Parameters& parameters) {
   // The options a program answers: the first option on the command line decides.
   for (int i = 1; i < argc; ++i) {
     const std::string_view word(argv[i]);

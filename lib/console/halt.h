@@ -16,8 +16,8 @@ struct ProgramEnd {
 };
 
 // Run-time error codes of the console (those of the arithmetic are in whole.h).
-inline constexpr int kErrEndOfInput = 100;       // input ended where a number or line was needed
-inline constexpr int kErrDeviceWrite = 160;      // the printer could not be opened or written
+inline constexpr int kErrEndOfInput = 100;   // input ended where a number or line was needed
+inline constexpr int kErrDeviceWrite = 160;  // the printer could not be opened or written
 
 // Ends the program with the given exit code.
 [[noreturn]] void Halt(int code);

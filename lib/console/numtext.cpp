@@ -92,9 +92,12 @@ std::optional<TypedNumber> ParseNumber(std::string_view text) {
     bool rest_zero = true;
     for (long k = first_frac + 1; k < n; ++k)
       if (digits[k] != '0') rest_zero = false;
-    if (lead > '5' || (lead == '5' && !rest_zero)) x.fraction = TypedNumber::Fraction::kAboveHalf;
-    else if (lead == '5') x.fraction = TypedNumber::Fraction::kHalf;
-    else x.fraction = TypedNumber::Fraction::kBelowHalf;
+    if (lead > '5' || (lead == '5' && !rest_zero))
+      x.fraction = TypedNumber::Fraction::kAboveHalf;
+    else if (lead == '5')
+      x.fraction = TypedNumber::Fraction::kHalf;
+    else
+      x.fraction = TypedNumber::Fraction::kBelowHalf;
   }
   if (x.magnitude == 0 && x.IsIntegral()) x.negative = false;  // -0 is 0
   return x;
@@ -126,10 +129,14 @@ std::optional<std::int32_t> ParseLongInt(std::string_view text) {
   for (; i < text.size(); ++i) {
     char c = text[i];
     int d;
-    if (IsDigit(c)) d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return std::nullopt;
+    if (IsDigit(c))
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return std::nullopt;
     value = value * base + d;
     if (value > (Wide(1) << 33)) return std::nullopt;
   }

@@ -99,7 +99,8 @@ void Open() {
 // command that has gone makes the write fail (EPIPE) rather than end the program
 // with SIGPIPE: the signal is ignored while the printer is written.
 bool WriteAll(int fd, std::string_view text) {
-  struct sigaction ignore {}, before {};
+  struct sigaction ignore {
+  }, before{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &before);

@@ -17,8 +17,7 @@ void PrinterLineEnd();
 
 inline std::string_view PrinterPiece(std::string_view text) { return text; }
 template <std::integral T>
-  requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-std::string PrinterPiece(T value) {
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) std::string PrinterPiece(T value) {
   return WholeText(static_cast<Whole>(value));
 }
 

@@ -32,7 +32,8 @@ int RunProgram(int argc, char** argv, ProgramBody body, const Parameters& parame
 // exit code when the command line is settled here (--help, --version, a usage
 // error, each written to standard output or error), nothing when the program
 // is to run.
-std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view help, const Parameters& parameters);
+std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view help,
+                                     const Parameters& parameters);
 
 // A usage error thrown while the program ran: its line on standard error, and
 // the exit code of a usage error.
@@ -55,10 +56,12 @@ inline const Parameters& ParametersOr(const Parameters& parameters) { return par
 // Main through RunProgram; in the web build, which compiles each program with
 // NT_WEB_PROGRAM set to its name, it registers Main under that name.
 #if defined(NT_WEB_PROGRAM)
-#define NT_PROGRAM(body, ...)                                 \
+#define NT_PROGRAM(body, ...)                                \
   [[maybe_unused]] static const bool nt_program_registered = \
       ::nt::RegisterProgram(NT_WEB_PROGRAM, body, ::nt::ParametersOr(__VA_ARGS__));
 #else
-#define NT_PROGRAM(body, ...) \
-  int main(int argc, char** argv) { return ::nt::RunProgram(argc, argv, body, ::nt::ParametersOr(__VA_ARGS__)); }
+#define NT_PROGRAM(body, ...)                                                   \
+  int main(int argc, char** argv) {                                             \
+    return ::nt::RunProgram(argc, argv, body, ::nt::ParametersOr(__VA_ARGS__)); \
+  }
 #endif

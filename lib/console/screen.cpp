@@ -67,13 +67,19 @@ void Screen::Put(char32_t glyph) {
     ++x_;
   } else {
     x_ = 1;
-    if (y_ < kRows) ++y_; else Scroll();
+    if (y_ < kRows)
+      ++y_;
+    else
+      Scroll();
   }
 }
 
 void Screen::LineEnd() {
   x_ = 1;
-  if (y_ < kRows) ++y_; else Scroll();
+  if (y_ < kRows)
+    ++y_;
+  else
+    Scroll();
   ++version_;
 }
 

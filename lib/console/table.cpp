@@ -143,11 +143,8 @@ void SendToPrinter(const PrintOut& how, const std::function<void()>& print_form)
       GotoXY(1, Screen::kRows - 1);
       ClrEol();
       break;
-    case PrintOut::Clear::kScreen:
-      ClrScr();
-      break;
-    case PrintOut::Clear::kNone:
-      break;
+    case PrintOut::Clear::kScreen: ClrScr(); break;
+    case PrintOut::Clear::kNone: break;
   }
   const bool tell = !how.message.empty();
   if (tell) {

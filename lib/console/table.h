@@ -166,10 +166,10 @@ std::optional<Whole> AskNumber(std::string_view prompt, std::string_view hint, W
 // How a print-out shows on the screen.
 struct PrintOut {
   enum class Clear {
-    kRow25,         // row 25 is cleared
-    kRows25And24,   // row 25, then row 24
-    kScreen,        // the whole screen
-    kNone,          // nothing (a print-out without a message)
+    kRow25,        // row 25 is cleared
+    kRows25And24,  // row 25, then row 24
+    kScreen,       // the whole screen
+    kNone,         // nothing (a print-out without a message)
   };
   Clear clear = Clear::kRow25;
   // The message that says what is sent, at (message_column, message_row). Empty:

@@ -17,9 +17,7 @@
 #include "console/printer.h"
 #include "console/program.h"
 
-EM_JS(void, nt_web_ended, (int code), {
-  Module.ntHost.ended(code);
-});
+EM_JS(void, nt_web_ended, (int code), { Module.ntHost.ended(code); });
 
 namespace nt {
 

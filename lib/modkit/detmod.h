@@ -31,17 +31,17 @@ using SquareMatrix = std::array<std::array<Whole, kMaxOrder>, kMaxOrder>;
 // The steps of the elimination, for an observer that shows them. Row and column
 // numbers are 1-based, as they are written on the screen.
 struct DetQuiet {
-  void Reduced() {}                       // every entry is now its nearest residue
-  void AllZero(int /*k*/) {}              // rows k..n of column k are all 0: det = 0
-  void BeginColumn(int /*k*/) {}          // the first non-zero entry of column k is found
+  void Reduced() {}                                   // every entry is now its nearest residue
+  void AllZero(int /*k*/) {}                          // rows k..n of column k are all 0: det = 0
+  void BeginColumn(int /*k*/) {}                      // the first non-zero entry of column k is found
   void BeginPair(int /*i*/, int /*j*/, int /*k*/) {}  // rows i and j both non-zero in column k
   void Quotient(Whole /*q*/, int /*i*/, int /*j*/, int /*k*/) {}  // row i -= q * row j is next
-  void Subtracted(int /*i*/, int /*j*/, int /*k*/) {}  // done; row i is reduced next
-  void RowReduced(int /*i*/, int /*j*/, int /*k*/) {}  // row i reduced modulo m
-  void EndPair(int /*j*/, int /*k*/) {}   // row j has lost its entry in column k
-  void Swap(int /*k*/, int /*i*/) {}      // rows k and i are swapped next
-  void EndColumn(int /*k*/) {}            // column k is done
-  void Triangular() {}                    // the diagonal is multiplied next
+  void Subtracted(int /*i*/, int /*j*/, int /*k*/) {}             // done; row i is reduced next
+  void RowReduced(int /*i*/, int /*j*/, int /*k*/) {}             // row i reduced modulo m
+  void EndPair(int /*j*/, int /*k*/) {}                           // row j has lost its entry in column k
+  void Swap(int /*k*/, int /*i*/) {}                              // rows k and i are swapped next
+  void EndColumn(int /*k*/) {}                                    // column k is done
+  void Triangular() {}                                            // the diagonal is multiplied next
 };
 
 // det(b) (mod m) in [0, m). b (its upper-left n x n block) is the working copy:

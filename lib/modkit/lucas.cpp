@@ -81,8 +81,8 @@ Whole LucasV(Whole n, Whole a, Whole b, Whole m) {
     if (x >= s.P) {  // k to 2k + 1
       x -= s.P;
       const Whole odd = Mult(g, h, m) - Mult(a, q, m);  // V(k) V(k+1) - a Q^k
-      const Whole e = Mult(q, -b, m);                    // Q^(k+1)
-      const Whole even = Mult(h, h, m) - 2 * e;          // V(2k+2)
+      const Whole e = Mult(q, -b, m);                   // Q^(k+1)
+      const Whole even = Mult(h, h, m) - 2 * e;         // V(2k+2)
       q = Mult(q, e, m);
       g = odd;
       h = even;

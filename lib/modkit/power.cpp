@@ -6,9 +6,7 @@
 
 namespace nt {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Whole PowerMod(Whole a, Whole k, Whole m) {
   if (k < 0) {

@@ -10,9 +10,7 @@ namespace nt {
 
 bool SPSP(Whole a, Whole n) {
   if (n < 2) {
-    Stop({"Cannot apply the strong pseudoprime",
-          " test to a number < 2,",
-          Concat("such as ", n, ".")});
+    Stop({"Cannot apply the strong pseudoprime", " test to a number < 2,", Concat("such as ", n, ".")});
   }
   if (a % n == 0) return true;  // the test says nothing about n
   Whole d = n - 1;

@@ -18,8 +18,8 @@ Whole ModReduce(Whole a, Whole m) {
 namespace detail {
 
 void MultModulusTooBig(std::uint64_t m) {
-  Stop({"Cannot multiply residue classes",
-        Concat("because the modulus ", std::to_string(m), " is too big.")});
+  Stop(
+      {"Cannot multiply residue classes", Concat("because the modulus ", std::to_string(m), " is too big.")});
 }
 
 void MultModulusZero() { Fault(kErrDivisionByZero); }

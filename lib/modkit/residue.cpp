@@ -9,12 +9,11 @@ namespace nt {
 
 std::int16_t Jacobi(Whole P, Whole Q) {
   if (Q % 2 == 0) {
-    Stop({"Cannot compute Jacobi symbol (P/Q) when Q is even.",
-          Concat("Here P = ", P, ", and Q = ", Q, ".")});
+    Stop(
+        {"Cannot compute Jacobi symbol (P/Q) when Q is even.", Concat("Here P = ", P, ", and Q = ", Q, ".")});
   }
   if (Q < 1) {
-    Stop({"The Jacobi symbol (P/Q) is undefined when Q < 1.",
-          Concat("Here P = ", P, ", and Q = ", Q, ".")});
+    Stop({"The Jacobi symbol (P/Q) is undefined when Q < 1.", Concat("Here P = ", P, ", and Q = ", Q, ".")});
   }
   // (P/1) = 1 for every P, 0 included: the empty product.
   if (P == 0) return Q == 1 ? 1 : 0;
@@ -121,7 +120,7 @@ Whole SqrtModP(Whole a, Whole p) {
     ++S;
   }
   const Whole w = PowerMod(a, (Q - 1) / 2, p);
-  Whole R = Mult(a, w, p);               // a^((Q+1)/2)
+  Whole R = Mult(a, w, p);              // a^((Q+1)/2)
   Whole t = Mult(a, Mult(w, w, p), p);  // a^Q
   if (t > 1) {
     // A nonresidue z, and c = z^Q, a generator of the 2-part of the units.

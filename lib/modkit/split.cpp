@@ -20,7 +20,8 @@ using U64 = std::uint64_t;
 // registers.
 template <std::size_t L, class F>
 inline void ForLanes(F f) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) { (f(I), ...); }(std::make_index_sequence<L>());
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (f(I), ...); }
+  (std::make_index_sequence<L>());
 }
 
 // The end of a strong test from x = a^q (a form), n - 1 = 2^s q: whether x is
@@ -89,8 +90,9 @@ bool ProvenPrime(U64 n) {
   // nothing.
   if (!StrongToBaseTwo(mont, q, s)) return false;
   if (n < (U64{1} << 32)) return StrongToAll<2>(mont, q, s, {kSmallProofBases[1], kSmallProofBases[2]});
-  return StrongToAll<6>(mont, q, s,
-                        {kProofBases[1], kProofBases[2], kProofBases[3], kProofBases[4], kProofBases[5], kProofBases[6]});
+  return StrongToAll<6>(
+      mont, q, s,
+      {kProofBases[1], kProofBases[2], kProofBases[3], kProofBases[4], kProofBases[5], kProofBases[6]});
 }
 
 U64 RhoDivisor(U64 n, std::int64_t& budget) {

@@ -19,7 +19,8 @@ namespace nt::detail {
 // composite that passes the strong test to base 2 is on it), and no number on
 // it passes all seven.
 inline constexpr std::array<std::uint64_t, 3> kSmallProofBases = {2, 7, 61};
-inline constexpr std::array<std::uint64_t, 7> kProofBases = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
+inline constexpr std::array<std::uint64_t, 7> kProofBases = {2,      325,     9375,      28178,
+                                                             450775, 9780504, 1795265022};
 
 // The multiplications one call of ProvenPrime takes at most: for each base
 // fewer than 64 squarings and 64 products (n has at most 62 bits).

@@ -86,8 +86,9 @@ constexpr int kOnePage = 16;
 constexpr int kClosingRow = 22;
 
 constexpr std::string_view kTitle = "                          THE EUCLIDEAN ALGORITHM";
-constexpr std::string_view kHeading = " i             q(i+1)          r(i)"
-                                      "                x(i)               y(i)";
+constexpr std::string_view kHeading =
+    " i             q(i+1)          r(i)"
+    "                x(i)               y(i)";
 
 bool Pages(const EuclidRun& run) { return run.n > kOnePage; }
 
@@ -125,8 +126,8 @@ void DrawPage(const EuclidRun& run, int first) {
   }
 
   if (Pages(run)) {
-    DrawKeyBar({BarKey("      PgUp          PgDn          b          c          P"), BarWords("rint          "),
-                BarKey("Esc")});
+    DrawKeyBar({BarKey("      PgUp          PgDn          b          c          P"),
+                BarWords("rint          "), BarKey("Esc")});
   } else {
     DrawKeyBar({BarKey("         b                  c                 P"), BarWords("rint                 "),
                 BarKey("Esc")});
@@ -153,8 +154,10 @@ void RunEuclidTable(EuclidRemainders kind) {
   WriteLn("          Will calculate g = (b, c) for positive integers < 10^18,");
   WriteLn("     and will find x and y so that bx + cy = g.");
   LineEnd();
-  Whole b = GetNumber(WhereX(), WhereY(), "     Enter b = ", "where 0 < b < 1000000000000000000", kLowest, kHighest);
-  Whole c = GetNumber(WhereX(), WhereY(), "     Enter c = ", "where 0 < c < 1000000000000000000", kLowest, kHighest);
+  Whole b = GetNumber(WhereX(), WhereY(), "     Enter b = ", "where 0 < b < 1000000000000000000", kLowest,
+                      kHighest);
+  Whole c = GetNumber(WhereX(), WhereY(), "     Enter c = ", "where 0 < c < 1000000000000000000", kLowest,
+                      kHighest);
 
   EuclidRun run;
   int first = -1;
@@ -191,7 +194,8 @@ void RunEuclidTable(EuclidRemainders kind) {
       .print =
           [&] {
             // No message on the screen and no wait: the page is drawn again at once.
-            SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0}, [&] { PrintRun(run); });
+            SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0},
+                          [&] { PrintRun(run); });
           },
   });
 }

@@ -36,9 +36,9 @@ struct EuclidRun {
 EuclidRun MakeEuclidRun(Whole b, Whole c, EuclidRemainders kind);
 
 // The page's texts, as the screen and the printer show them.
-std::string EuclidRow(const EuclidRun& run, int i);                    // 80 columns
-std::string EuclidGcdLine(const EuclidRun& run);       // "(b, c) = g"
-std::string EuclidBezoutLine(const EuclidRun& run);    // "(x)∙b + (y)∙c = g"
+std::string EuclidRow(const EuclidRun& run, int i);  // 80 columns
+std::string EuclidGcdLine(const EuclidRun& run);     // "(b, c) = g"
+std::string EuclidBezoutLine(const EuclidRun& run);  // "(x)∙b + (y)∙c = g"
 // The same line on the rows of the screen: one row, or, when it is longer than
 // 80 columns, two rows broken between its terms ("(x)∙b" / "+ (y)∙c = g"), never
 // inside a number.

@@ -77,7 +77,7 @@ class IdentityRow {
     const int width = TextWidth(text) + static_cast<int>(exponent.size());
     int column = next_;
     if (next_ > 1 && next_ + width - 1 > Screen::kCols) {  // a first piece has nowhere better to go
-      if (next_ <= Screen::kCols) LineEnd();  // else the cursor has gone on already
+      if (next_ <= Screen::kCols) LineEnd();               // else the cursor has gone on already
       LineEnd();
       column = std::max(1, std::min(continuation, Screen::kCols + 1 - width));
       GotoXY(column, WhereY());

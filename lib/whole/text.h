@@ -24,8 +24,7 @@ inline std::string TextPiece(std::string_view text) { return std::string(text); 
 inline std::string TextPiece(const std::string& text) { return text; }
 inline std::string TextPiece(const char* text) { return std::string(text); }
 template <std::integral T>
-  requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-std::string TextPiece(T value) {
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) std::string TextPiece(T value) {
   return WholeText(static_cast<Whole>(value));
 }
 template <class... A>

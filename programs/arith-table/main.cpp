@@ -99,7 +99,8 @@ void Main(int, char**) {
       .draw = DrawPage,
       .accepts =
           [](TableKey key) {
-            return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') || IsLetter(key, 'P');
+            return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
+                   IsLetter(key, 'P');
           },
       .print =
           [] {

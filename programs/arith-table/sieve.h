@@ -9,9 +9,9 @@
 namespace nt::arith_table {
 
 inline constexpr std::int32_t kHighestN = 1000000000;
-inline constexpr int kPrimeCount = 3402;      // 2 and the odd primes up to 31627
-inline constexpr int kOddFlags = 15813;       // the odd numbers 2k + 1, k = 1 .. 15813 (3 .. 31627)
-inline constexpr int kSievingFlags = 86;      // 2k + 1 up to 173, the primes whose squares fall in range
+inline constexpr int kPrimeCount = 3402;  // 2 and the odd primes up to 31627
+inline constexpr int kOddFlags = 15813;   // the odd numbers 2k + 1, k = 1 .. 15813 (3 .. 31627)
+inline constexpr int kSievingFlags = 86;  // 2k + 1 up to 173, the primes whose squares fall in range
 inline constexpr int kMaxWindow = 500;
 
 // The primes 2, 3, 5, ..., 31627 (31627 is the least prime above the square root of 10^9).
@@ -52,7 +52,7 @@ inline PrimeList MakePrimeList() {
 
 // The six functions of one n. sigma passes 2^31 for some n below 10^9.
 struct Values {
-  std::int32_t omega = 0;   // distinct prime factors
+  std::int32_t omega = 0;     // distinct prime factors
   std::int32_t bigomega = 0;  // prime factors counted with multiplicity (OMEGA)
   std::int32_t mu = 1;
   std::int32_t d = 1;

@@ -18,7 +18,7 @@ using namespace nt::binomial_table;
 
 namespace {
 
-StoredRow row;  // n is the first row N of the window
+StoredRow row;         // n is the first row N of the window
 int first_column = 0;  // K, the first column of the window: 0 <= K <= N + 2
 
 bool CanGoUp() { return first_column < row.n; }

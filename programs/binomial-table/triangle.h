@@ -12,11 +12,11 @@ namespace nt::binomial_table {
 
 inline constexpr int kLowestModulus = 1;
 inline constexpr int kHighestModulus = 999;
-inline constexpr int kLastRow = 9999;         // the triangle shown runs to n = 9999
+inline constexpr int kLastRow = 9999;  // the triangle shown runs to n = 9999
 inline constexpr int kWindowRows = 20;
 inline constexpr int kWindowColumns = 18;
 inline constexpr int kLastFirstRow = kLastRow - kWindowRows + 1;  // 9980
-inline constexpr int kMove = 20;              // the rows an arrow key moves at most
+inline constexpr int kMove = 20;                                  // the rows an arrow key moves at most
 
 // Eight 16-bit entries side by side (the vector extension of GCC and Clang).
 using Lanes = std::int16_t __attribute__((vector_size(16)));

@@ -20,7 +20,7 @@ using namespace nt;
 
 namespace {
 
-constexpr int kLines = 2500;           // line i: d = 1 - 4i and d = -4i, down to -9999 and -10000
+constexpr int kLines = 2500;  // line i: d = 1 - 4i and d = -4i, down to -9999 and -10000
 constexpr int kPageLines = 20;
 constexpr int kLastFirst = kLines - kPageLines + 1;  // 2481: the last page ends with line 2500
 constexpr int kPrintLines = 600;
@@ -31,8 +31,8 @@ std::array<std::int32_t, kLines + 1> h0{}, H0{};  // d = -4i
 
 // A reduced form (a, b, c) with b ≥ 0 of index i: it counts twice when (a, -b, c)
 // is reduced too (b < a < c), and into h as well when it is primitive.
-void Add(std::array<std::int32_t, kLines + 1>& h, std::array<std::int32_t, kLines + 1>& H, int i, int a, int b,
-         int c, int weight) {
+void Add(std::array<std::int32_t, kLines + 1>& h, std::array<std::int32_t, kLines + 1>& H, int i, int a,
+         int b, int c, int weight) {
   H[i] += weight;
   if (std::gcd(std::gcd(a, b), c) == 1) h[i] += weight;
 }
@@ -137,10 +137,13 @@ void Main(int, char**) {
             }
           },
       .draw = [&] { DrawPage(first); },
-      .accepts = [](TableKey key) {
-        return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') || IsLetter(key, 'P');
-      },
-      .print = [] { SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0}, PrintTable); },
+      .accepts =
+          [](TableKey key) {
+            return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
+                   IsLetter(key, 'P');
+          },
+      .print =
+          [] { SendToPrinter({.clear = PrintOut::Clear::kNone, .message = "", .wait_ms = 0}, PrintTable); },
   });
 }
 

@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "console/entry.h"
-#include "walks/matrix_draw.h"
 #include "console/program.h"
 #include "modkit/detmod.h"
+#include "walks/matrix_draw.h"
 
 using namespace nt;
 
@@ -88,9 +88,7 @@ void AssignDimension(Menu& s) {
 }
 
 // An element, typed after the label at the cursor; the hint on the row below.
-Whole ReadElement() {
-  return GetNumber(WhereX(), WhereY(), "", kEntryHint, -kLimit, kLimit);
-}
+Whole ReadElement() { return GetNumber(WhereX(), WhereY(), "", kEntryHint, -kLimit, kLimit); }
 
 void BuildMatrix(Menu& s) {
   if (!s.has_dimension) {

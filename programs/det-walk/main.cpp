@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "console/entry.h"
-#include "walks/matrix_draw.h"
 #include "console/program.h"
 #include "modkit/detmod.h"
+#include "walks/matrix_draw.h"
 
 using namespace nt;
 
@@ -202,8 +202,8 @@ void Main(int, char**) {
   ClrScr();
   const Whole m = GetNumber(WhereX(), WhereY(), "Calculate det(A) (mod m) where m = ",
                             "   (m must be an integer, 0 < m < 1000000000)", 1, kEntryLimit - 1);
-  const int n = static_cast<int>(
-      GetNumber(WhereX(), WhereY(), "A is an nxn matrix with n = ", " (n must be an integer, 1 ≤ n ≤ 9)", 1, 9));
+  const int n = static_cast<int>(GetNumber(
+      WhereX(), WhereY(), "A is an nxn matrix with n = ", " (n must be an integer, 1 ≤ n ≤ 9)", 1, 9));
   WriteLn("The elements of A are:");
   SquareMatrix a{};
   Whole largest = m;

@@ -25,9 +25,9 @@ struct System {
   int m = 0, n = 0;  // equations, unknowns
   Matrix a{};        // m x n
   std::array<Whole, kMaxSize> b{};
-  Matrix u{};        // n x n, the column operations done so far
-  int k = 0;         // pivots done; the rank at the end
-  int nn = 0;        // columns still active
+  Matrix u{};  // n x n, the column operations done so far
+  int k = 0;   // pivots done; the rank at the end
+  int nn = 0;  // columns still active
 };
 
 // U = the identity, no pivots, all columns active.

@@ -93,11 +93,14 @@ void ShowArray(const System& s) {
   int width[kMaxSize + 1];
   for (int j = 0; j < s.n; ++j) {
     width[j] = 7;
-    for (int i = 0; i < s.m; ++i) width[j] = std::max(width[j], 1 + static_cast<int>(WholeText(s.a[i][j]).size()));
-    for (int i = 0; i < s.n; ++i) width[j] = std::max(width[j], 1 + static_cast<int>(WholeText(s.u[i][j]).size()));
+    for (int i = 0; i < s.m; ++i)
+      width[j] = std::max(width[j], 1 + static_cast<int>(WholeText(s.a[i][j]).size()));
+    for (int i = 0; i < s.n; ++i)
+      width[j] = std::max(width[j], 1 + static_cast<int>(WholeText(s.u[i][j]).size()));
   }
   width[s.n] = 7;
-  for (int i = 0; i < s.m; ++i) width[s.n] = std::max(width[s.n], 1 + static_cast<int>(WholeText(s.b[i]).size()));
+  for (int i = 0; i < s.m; ++i)
+    width[s.n] = std::max(width[s.n], 1 + static_cast<int>(WholeText(s.b[i]).size()));
   for (int i = 0; i < s.m; ++i) {
     std::vector<std::string> row;
     for (int j = 0; j < s.n; ++j) row.push_back(WholeText(s.a[i][j], width[j]));
@@ -160,7 +163,8 @@ void WriteSolution(const System& s, const Outcome& o) {
   LineEnd();
   if (k == n - 1) {
     for (int i = 0; i < n; ++i)
-      WritePieces({"x" + std::to_string(i + 1) + " = " + WideText(o.x[i]), " + " + WholeText(s.u[i][n - 1]) + "k"});
+      WritePieces(
+          {"x" + std::to_string(i + 1) + " = " + WideText(o.x[i]), " + " + WholeText(s.u[i][n - 1]) + "k"});
     LineEnd();
     WriteLn("where k runs over all integral values.");
     return;

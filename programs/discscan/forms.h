@@ -222,7 +222,9 @@ inline FormList ListForms(std::int32_t d) {
       // (2k + ε)² ≡ d (mod p): k = (x - ε)/2 for each square root x of d.
       const std::int64_t n = Mod(d, p);
       const std::int64_t half = (p + 1) / 2;
-      auto add = [&](std::int64_t x) { roots.push_back(static_cast<std::int32_t>(Mod(x - eps, p) * half % p)); };
+      auto add = [&](std::int64_t x) {
+        roots.push_back(static_cast<std::int32_t>(Mod(x - eps, p) * half % p));
+      };
       if (n == 0) {
         add(0);
       } else if (detail::PowMod(n, (p - 1) / 2, p) == 1) {

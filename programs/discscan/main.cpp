@@ -98,7 +98,8 @@ std::string CountLine() {
   return std::string((78 - TextWidth(sentence)) / 2, ' ') + sentence;
 }
 
-constexpr std::string_view kNotInequivalent = "            These reduced forms are not necessarily inequivalent.";
+constexpr std::string_view kNotInequivalent =
+    "            These reduced forms are not necessarily inequivalent.";
 
 std::string HeadingLine() {
   // a, b and c end over the last digit of their columns, "content" stands over
@@ -142,8 +143,8 @@ void DrawPage() {
     LineEnd();
   }
   DrawKeyBar({BarKey(CanPageUp() ? "       PgUp" : "           "),
-              BarKey(CanPageDown() ? "            PgDn" : "                "), BarKey("            d            P"),
-              BarWords("rint"), BarKey("            Esc")});
+              BarKey(CanPageDown() ? "            PgDn" : "                "),
+              BarKey("            d            P"), BarWords("rint"), BarKey("            Esc")});
 }
 
 // The title, the counts and the heading as on the screen, then the forms from

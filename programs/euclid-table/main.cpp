@@ -1,7 +1,7 @@
 // euclid-table: the extended Euclidean algorithm on b and c, every step a table
 // row with its quotient, remainder and coefficients, remainders 0 <= r(i) < r(i-1).
-#include "walks/euclid_table.h"
 #include "console/program.h"
+#include "walks/euclid_table.h"
 
 namespace {
 

@@ -19,10 +19,10 @@ using namespace nt;
 namespace {
 
 constexpr Whole kHighestModulus = 999999;
-constexpr int kHighestEntry = 10100;   // the array holds j! mod m for j = 0 .. min(m, 10100)
-constexpr int kLastFirstRow = 1000;    // the last page shows rows 1000 to 1009 (j up to 10099)
+constexpr int kHighestEntry = 10100;  // the array holds j! mod m for j = 0 .. min(m, 10100)
+constexpr int kLastFirstRow = 1000;   // the last page shows rows 1000 to 1009 (j up to 10099)
 constexpr int kPageRows = 10;
-constexpr Whole kPrintLimit = 599;     // the print-out runs to j = 599 at most
+constexpr Whole kPrintLimit = 599;  // the print-out runs to j = 599 at most
 
 // Every residue is below 10^6, so 32 bits hold it exactly.
 std::array<std::int32_t, kHighestEntry + 1> entries;
@@ -84,8 +84,9 @@ void PrintTable(Whole last) {
 void Main(int, char**) {
   BeginTable();
   WriteLn("Display factorials (mod m)");
-  m = GetNumber(WhereX(), WhereY(), "          Enter m = ",
-                "(must have 0 < m < 1000000, so that entries fit on the screen)", 1, kHighestModulus);
+  m = GetNumber(WhereX(), WhereY(),
+                "          Enter m = ", "(must have 0 < m < 1000000, so that entries fit on the screen)", 1,
+                kHighestModulus);
   Write("Calculating ... ");
   Compute();
 
@@ -114,18 +115,20 @@ void Main(int, char**) {
             }
           },
       .draw = [&] { DrawPage(first_row); },
-      .accepts = [](TableKey key) {
-        return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
-               IsLetter(key, 'M') || IsLetter(key, 'P');
-      },
+      .accepts =
+          [](TableKey key) {
+            return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
+                   IsLetter(key, 'M') || IsLetter(key, 'P');
+          },
       .print =
           [&] {
             const Whole last = m >= kPrintLimit + 1 ? kPrintLimit : m;
-            SendToPrinter({.clear = PrintOut::Clear::kRows25And24,
-                           .message = Concat("Sending j! (mod ", m, ") to the printer, for 0 ≤ j < ", last, " ... "),
-                           .done = "done.",
-                           .wait_ms = 2000},
-                          [&] { PrintTable(last); });
+            SendToPrinter(
+                {.clear = PrintOut::Clear::kRows25And24,
+                 .message = Concat("Sending j! (mod ", m, ") to the printer, for 0 ≤ j < ", last, " ... "),
+                 .done = "done.",
+                 .wait_ms = 2000},
+                [&] { PrintTable(last); });
           },
   });
 }

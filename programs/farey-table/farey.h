@@ -215,8 +215,10 @@ inline Fraction Approximate(const Centre& x, Int q) {
     if (high > top + 1) high = top + 1;  // within(high) fails
     while (high - low > 1) {
       const Int mid = low + (high - low) / 2;
-      if (within(mid)) low = mid;
-      else high = mid;
+      if (within(mid))
+        low = mid;
+      else
+        high = mid;
     }
     const Fraction next{low * p1 + p0, low * q1 + q0};
     if (x.CompareFraction(next.num, next.den) == 0) return next;  // the expansion ends
@@ -275,8 +277,10 @@ inline std::string ValueText(Fraction f) {
   if (twice > f.den || (twice == f.den && odd_last)) {
     int i = kDecimals - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) ++digits[i];
-    else ++whole;
+    if (i >= 0)
+      ++digits[i];
+    else
+      ++whole;
   }
   std::string text = std::to_string(whole) + "." + std::string(digits, kDecimals);
   if (text.size() < 20) text.insert(0, 20 - text.size(), ' ');

@@ -118,10 +118,11 @@ void DrawPage() {
                 BarKey("           Esc")});
   } else if (order <= kPrintsUpTo) {
     DrawKeyBar({BarKey("    PgUp     PgDn     "), BarWords("New x: "), BarKey("D"), BarWords("ecimal or "),
-                BarKey("R"), BarWords("ational     New "), BarKey("Q     P"), BarWords("rint     "), BarKey("Esc")});
+                BarKey("R"), BarWords("ational     New "), BarKey("Q     P"), BarWords("rint     "),
+                BarKey("Esc")});
   } else {
-    DrawKeyBar({BarKey("     PgUp       PgDn       "), BarWords("New x: "), BarKey("D"), BarWords("ecimal or "),
-                BarKey("R"), BarWords("ational       New "), BarKey("Q       Esc")});
+    DrawKeyBar({BarKey("     PgUp       PgDn       "), BarWords("New x: "), BarKey("D"),
+                BarWords("ecimal or "), BarKey("R"), BarWords("ational       New "), BarKey("Q       Esc")});
   }
 }
 
@@ -134,9 +135,11 @@ void PrintSequence() {
   Fraction f{0, 1};
   for (;;) {
     PrintLn(std::string(17 + 10 - DigitCount(f.num), ' '), f.num, "/", f.den,
-            std::string(static_cast<std::size_t>(digits + 4 - DigitCount(f.den)), ' '), nt::farey_table::ValueText(f));
+            std::string(static_cast<std::size_t>(digits + 4 - DigitCount(f.den)), ' '),
+            nt::farey_table::ValueText(f));
     if (nt::farey_table::IsOne(f)) break;
-    const Fraction next = nt::farey_table::IsZero(f) ? nt::farey_table::Successor(f, order) : nt::farey_table::After(before, f, order);
+    const Fraction next = nt::farey_table::IsZero(f) ? nt::farey_table::Successor(f, order)
+                                                     : nt::farey_table::After(before, f, order);
     before = f;
     f = next;
   }
@@ -244,31 +247,30 @@ void Main(int, char**) {
     }
   }
 
-  RunCommandLoop(
-      {
-          .act = Act,
-          .draw = DrawPage,
-          .accepts =
-              [](TableKey key) {
-                const bool pages = order >= kWholeSequenceBelow;
-                if (IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn)) return pages;
-                if (IsLetter(key, 'D') || IsLetter(key, 'R')) return pages;
-                if (IsLetter(key, 'P')) return order <= kPrintsUpTo;
-                return IsLetter(key, 'Q');
-              },
-          .print =
-              [] {
-                SendToPrinter({.clear = PrintOut::Clear::kScreen,
-                               .message = "Sending the entire table to the printer ... ",
-                               .message_column = 10,
-                               .message_row = 12,
-                               .done = "done.",
-                               .wait_ms = 1000},
-                              PrintSequence);
-              },
-          .after_key = AskAfterKey,
-      },
-      first);
+  RunCommandLoop({
+                     .act = Act,
+                     .draw = DrawPage,
+                     .accepts =
+                         [](TableKey key) {
+                           const bool pages = order >= kWholeSequenceBelow;
+                           if (IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn)) return pages;
+                           if (IsLetter(key, 'D') || IsLetter(key, 'R')) return pages;
+                           if (IsLetter(key, 'P')) return order <= kPrintsUpTo;
+                           return IsLetter(key, 'Q');
+                         },
+                     .print =
+                         [] {
+                           SendToPrinter({.clear = PrintOut::Clear::kScreen,
+                                          .message = "Sending the entire table to the printer ... ",
+                                          .message_column = 10,
+                                          .message_row = 12,
+                                          .done = "done.",
+                                          .wait_ms = 1000},
+                                         PrintSequence);
+                         },
+                     .after_key = AskAfterKey,
+                 },
+                 first);
 }
 
 }  // namespace

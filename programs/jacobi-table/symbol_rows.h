@@ -70,8 +70,8 @@ inline std::string HeadingLine(Whole anchor) {
   const int digits = nt::DigitCount(anchor);
   const int before = (36 - digits) / 2;
   return std::string(static_cast<std::size_t>(before), ' ') + "P" +
-         std::string(static_cast<std::size_t>(19 - before), ' ') +
-         "     0    1    2    3    4    5" + "    6    7    8    9";
+         std::string(static_cast<std::size_t>(19 - before), ' ') + "     0    1    2    3    4    5" +
+         "    6    7    8    9";
 }
 
 // The label (21 columns: r right-aligned in 18, then 3 blanks; a lone minus sign

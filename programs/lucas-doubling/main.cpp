@@ -214,8 +214,8 @@ void WalkV(const Walk& w) {
       // a(-b)^k is shown whenever it is not 0: (-b)^0 = 1 even when b = 0.
       ShowOdd(w, k, w.a != 0 && (w.b != 0 || k == 0), s.at, ",");
       LineEnd();
-      const int column = FormulaLine("   " + Term(L, 2 * k + 2), " = " + Term(L, k + 1) + "²", TwicePower(w),
-                                     Binary(k + 1));
+      const int column =
+          FormulaLine("   " + Term(L, 2 * k + 2), " = " + Term(L, k + 1) + "²", TwicePower(w), Binary(k + 1));
       ContinueAt(column, " ≡ ", s.after, " (mod ", w.m, ").");
       k = 2 * k + 1;
     } else {
@@ -285,11 +285,12 @@ Walk FromKeyboard() {
   WriteLn("U(0) = 0, U(1) = 1, V(0) = 2, V(1) = a,");
   WriteLn("U(n+1) = aU(n) + bU(n-1), V(n+1) = aV(n) + bV(n-1)");
   w.n = GetNumber(WhereX(), WhereY(), "Enter index n = ", "where 2 ≤ n ≤ 1000000000000000000", 2, kLimit);
-  w.a = GetNumber(WhereX(), WhereY(), "Enter parameter a = ", "       where │a│ ≤ 1000000000000000000", -kLimit,
-                  kLimit);
-  w.b = GetNumber(WhereX(), WhereY(), "Enter parameter b = ", "       where │b│ ≤ 1000000000000000000", -kLimit,
-                  kLimit);
-  w.m = GetNumber(WhereX(), WhereY(), "Enter modulus m = ", "   where 1 ≤ m ≤ 1000000000000000000", 1, kLimit);
+  w.a = GetNumber(WhereX(), WhereY(), "Enter parameter a = ", "       where │a│ ≤ 1000000000000000000",
+                  -kLimit, kLimit);
+  w.b = GetNumber(WhereX(), WhereY(), "Enter parameter b = ", "       where │b│ ≤ 1000000000000000000",
+                  -kLimit, kLimit);
+  w.m =
+      GetNumber(WhereX(), WhereY(), "Enter modulus m = ", "   where 1 ≤ m ≤ 1000000000000000000", 1, kLimit);
   return w;
 }
 

@@ -13,12 +13,12 @@ namespace nt::lucas_table {
 
 using nt::Whole;
 
-inline constexpr int kPageValues = 102;   // X(10r) to X(10r + 101)
+inline constexpr int kPageValues = 102;     // X(10r) to X(10r + 101)
 inline constexpr Whole kNoValue = 1000001;  // X(-1) on the first page: no residue equals it
 
 struct Page {
-  Whole before = kNoValue;                 // X(10r - 1)
-  std::array<Whole, kPageValues> x{};      // x[i] = X(10r + i)
+  Whole before = kNoValue;             // X(10r - 1)
+  std::array<Whole, kPageValues> x{};  // x[i] = X(10r + i)
 };
 
 // The two start values X(0), X(1) of the table: 0 and 1 for U, 2 and a for V,

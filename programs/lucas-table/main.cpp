@@ -11,8 +11,8 @@
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
-#include "modkit/modkit.h"
 #include "lucas_page.h"
+#include "modkit/modkit.h"
 
 using namespace nt;
 
@@ -28,8 +28,8 @@ constexpr int kPrintRows = 60;  // n = 0 to 599
 constexpr Whole kLastFirstRow = 99999990;
 
 bool show_v = false;
-Whole a = 1, b = 1, m = 1;      // as typed
-Whole a_mod = 0, b_mod = 0;     // reduced modulo m
+Whole a = 1, b = 1, m = 1;   // as typed
+Whole a_mod = 0, b_mod = 0;  // reduced modulo m
 Whole first_row = 0;
 nt::lucas_table::Page page;
 
@@ -37,7 +37,8 @@ char Letter() { return show_v ? 'V' : 'U'; }
 
 std::string Title() {
   if (a == 1 && b == 1)
-    return show_v ? Concat("LUCAS NUMBERS L(n) (MOD ", m, ")") : Concat("FIBONACCI NUMBERS F(n) (MOD ", m, ")");
+    return show_v ? Concat("LUCAS NUMBERS L(n) (MOD ", m, ")")
+                  : Concat("FIBONACCI NUMBERS F(n) (MOD ", m, ")");
   return Concat("LUCAS NUMBERS ", std::string(1, Letter()), "(n; ", a, ", ", b, ") (mod ", m, ")");
 }
 
@@ -59,13 +60,16 @@ void DrawPage() {
       const bool restart =
           (value == start0 && page.x[i + 1] == start1) || (before == start0 && value == start1);
       TextColor(restart ? kWhite : kYellow);
-      if (j < 9) Write(GridEntry(value));
-      else WriteRow(GridEntry(value));
+      if (j < 9)
+        Write(GridEntry(value));
+      else
+        WriteRow(GridEntry(value));
     }
     LineEnd();
   }
-  DrawKeyBar({BarKey("  PgUp      PgDn      "), BarKey(show_v ? "U" : "V"), BarKey("      n      a      b      M"),
-              BarWords("odulus      "), BarKey("P"), BarWords("rint      "), BarKey("Esc")});
+  DrawKeyBar({BarKey("  PgUp      PgDn      "), BarKey(show_v ? "U" : "V"),
+              BarKey("      n      a      b      M"), BarWords("odulus      "), BarKey("P"),
+              BarWords("rint      "), BarKey("Esc")});
 }
 
 // n = 0 to 599 from the start values, whatever page is shown.
@@ -112,8 +116,9 @@ void Main(int, char**) {
                 kHighestParameter);
   b = GetNumber(WhereX(), WhereY(), "Enter parameter b = ", "  (must have │b│ < 1000000)", -kHighestParameter,
                 kHighestParameter);
-  m = GetNumber(WhereX(), WhereY(), "Choose modulus  m = ",
-                "(must have 0 < m < 1000000, so that entries fit on the screen)", 1, kHighestModulus);
+  m = GetNumber(WhereX(), WhereY(),
+                "Choose modulus  m = ", "(must have 0 < m < 1000000, so that entries fit on the screen)", 1,
+                kHighestModulus);
   a_mod = ModReduce(a, m);
   b_mod = ModReduce(b, m);
   first_row = 0;
@@ -169,8 +174,8 @@ void Main(int, char**) {
       .print =
           [&] {
             SendToPrinter({.clear = PrintOut::Clear::kRows25And24,
-                           .message = Concat("Sending ", std::string(1, Letter()), "(n; ", a, ", ", b, ") (mod ", m,
-                                             ") to the printer, for 0 ≤ n < ", 60, "0 ... "),
+                           .message = Concat("Sending ", std::string(1, Letter()), "(n; ", a, ", ", b,
+                                             ") (mod ", m, ") to the printer, for 0 ≤ n < ", 60, "0 ... "),
                            .message_row = 24,
                            .done = "done.",
                            .wait_ms = 2000},

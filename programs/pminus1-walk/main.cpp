@@ -33,7 +33,8 @@ void Main(int argc, char** argv) {
     WriteLn("a proper factor of a given number n.  This should be done");
     WriteLn("only for n that are already known to be composite.");
     n = GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
-    a = GetNumber(WhereX(), WhereY(), "     Enter base a = ", "     where 1 < a ≤ 1000000000000000000", 2, kLimit);
+    a = GetNumber(WhereX(), WhereY(), "     Enter base a = ", "     where 1 < a ≤ 1000000000000000000", 2,
+                  kLimit);
   }
   ClrScr();
   LineEnd();

@@ -22,9 +22,9 @@ void Main(int argc, char** argv) {
   WriteExponentInBinary(in.k, digits);
   LineEnds(2);
 
-  Whole r = 1;          // a^S, not reduced until the first multiplication
-  Whole p = a;          // a^T, not reduced until the first squaring
-  std::string taken;    // S: the digits taken, the latest first
+  Whole r = 1;               // a^S, not reduced until the first multiplication
+  Whole p = a;               // a^T, not reduced until the first squaring
+  std::string taken;         // S: the digits taken, the latest first
   std::string square = "1";  // T
   while (!digits.empty()) {
     const char c = digits.back();

@@ -125,7 +125,8 @@ void Main(int argc, char** argv) {
   Write("Use cycle-detecting algorithm? (Y or N) ");
   const bool cycle_detecting = AskCycleDetecting();
   LineEnd();
-  const Whole n = GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
+  const Whole n =
+      GetNumber(WhereX(), WhereY(), "     Enter n = ", "where 1 < n ≤ 1000000000000000000.", 2, kLimit);
   const Whole c = GetNumber(WhereX(), WhereY(), "     Enter c = ", "where u(k+1) ≡ u(k)² + c (mod n)",
                             -kLimit, kLimit, "where u(k+1) ≡ u(k)² + c (mod n), │c│ ≤ 1000000000000000000");
   if (cycle_detecting) {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "powers_and_indices.h"
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
 #include "modkit/modkit.h"
+#include "powers_and_indices.h"
 
 using namespace nt;
 
@@ -26,14 +26,14 @@ namespace {
 
 constexpr Whole kHighestModulus = 9999;
 constexpr int kPageRows = 20;
-constexpr Whole kPagedAbove = 200;   // above: twenty rows a page, PgUp, PgDn and J
-constexpr Whole kOneTableAbove = 80; // above: one table at a time, I and E switch
-constexpr int kSecondTableRow = 13;  // below 80 the powers table starts on this row
+constexpr Whole kPagedAbove = 200;    // above: twenty rows a page, PgUp, PgDn and J
+constexpr Whole kOneTableAbove = 80;  // above: one table at a time, I and E switch
+constexpr int kSecondTableRow = 13;   // below 80 the powers table starts on this row
 
 nt::root_index_table::Arrays arrays;
 Whole p = 0;
 Whole g0 = 0;
-Whole k = 1;        // the current root is g0^k
+Whole k = 1;          // the current root is g0^k
 Whole k_inverse = 1;  // k k_inverse = 1 (mod p - 1)
 bool show_powers = false;
 int first_row = 0;
@@ -95,8 +95,8 @@ void DrawKeyBarOfTable() {
       bar.push_back(BarWords("xponentials"));
     }
   }
-  for (BarPiece piece : {BarKey("    M"), BarWords("odulus"), BarKey("    B"), BarWords("ase"), BarKey("    P"),
-                         BarWords("rint"), BarKey("    Esc")})
+  for (BarPiece piece : {BarKey("    M"), BarWords("odulus"), BarKey("    B"), BarWords("ase"),
+                         BarKey("    P"), BarWords("rint"), BarKey("    Esc")})
     bar.push_back(piece);
   DrawKeyBar(bar);
 }
@@ -188,7 +188,8 @@ void Main(int, char**) {
   BeginTable();
   for (;;) {
     WriteLn("Display indices with respect to a primitive root (mod p)");
-    p = GetNumber(WhereX(), WhereY(), "          Enter p = ", " (must have 2 < p < 9999)", 1, kHighestModulus);
+    p = GetNumber(WhereX(), WhereY(), "          Enter p = ", " (must have 2 < p < 9999)", 1,
+                  kHighestModulus);
     g0 = LeastRoot();
     if (g0 > 0) break;
     WriteLn(p, " is composite.  Try again ... ");
@@ -242,8 +243,8 @@ void Main(int, char**) {
             if (IsLetter(key, 'J')) {
               const Whole last = LastFirstRow();
               if (const std::optional<Whole> row = AbandonOnEscape([&] {
-                    return GetNumber(WhereX(), WhereY(), "Jump to row j = ",
-                                     Concat("        (0 ≤ j ≤ ", last, ")"), 0, last);
+                    return GetNumber(WhereX(), WhereY(),
+                                     "Jump to row j = ", Concat("        (0 ≤ j ≤ ", last, ")"), 0, last);
                   }))
                 first_row = static_cast<int>(*row);
             }

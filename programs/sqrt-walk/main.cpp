@@ -65,7 +65,7 @@ Whole Walk(Whole a, Whole p) {
   WriteLn("∙", Q);
 
   const Whole w = PowerMod(a, (Q - 1) / 2, p);
-  Whole R = Mult(a, w, p);               // a^((Q+1)/2)
+  Whole R = Mult(a, w, p);              // a^((Q+1)/2)
   Whole t = Mult(a, Mult(w, w, p), p);  // a^Q, and R² ≡ t∙a
   LineEnd();
   RowForExponent(Q > 1);
@@ -256,8 +256,8 @@ void Main(int argc, char** argv) {
   } else {
     ClrScr();
     a = GetNumber(WhereX(), WhereY(), "Enter   a = ", "where │a│ ≤ 1000000000000000000.", -kLimit, kLimit);
-    p = GetNumber(WhereX(), WhereY(), "Enter prime modulus p = ", "          where 0 < p ≤ 1000000000000000000.", 2,
-                  kLimit);
+    p = GetNumber(WhereX(), WhereY(),
+                  "Enter prime modulus p = ", "          where 0 < p ≤ 1000000000000000000.", 2, kLimit);
   }
   const Whole x = Walk(a, p);
   LineEnd();

@@ -33,7 +33,8 @@ using nt::Key;
 // beyond it.
 class BufferSource : public ByteSource {
  public:
-  BufferSource(const std::uint8_t* data, std::size_t size, std::size_t& pos) : data_(data), size_(size), pos_(pos) {}
+  BufferSource(const std::uint8_t* data, std::size_t size, std::size_t& pos)
+      : data_(data), size_(size), pos_(pos) {}
   int Next(int) override {
     if (pos_ > size_) Fail("read past the end of the input");
     return pos_ < size_ ? data_[pos_++] : kEnd;
@@ -85,13 +86,15 @@ std::string Sequence(int scan) {
     case nt::kScanDel: return "\x1b[3~";
     default: break;
   }
-  if (scan >= nt::kScanF1 && scan < nt::kScanF1 + 4) return std::string("\x1bO") + char('P' + scan - nt::kScanF1);
+  if (scan >= nt::kScanF1 && scan < nt::kScanF1 + 4)
+    return std::string("\x1bO") + char('P' + scan - nt::kScanF1);
   static const char* kFunction[] = {"15", "17", "18", "19", "20", "21"};
   return std::string("\x1b[") + kFunction[scan - nt::kScanF1 - 4] + "~";
 }
 
 void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
-  static const int kScans[] = {72, 80, 77, 75, 71, 79, 73, 81, 82, 83, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
+  static const int kScans[] = {72, 80, 77, 75, 71, 79, 73, 81, 82, 83,
+                               59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
   std::vector<Key> keys;
   std::string bytes;
   for (std::size_t i = 0; i + 1 < size; i += 2) {

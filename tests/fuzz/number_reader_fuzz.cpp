@@ -9,8 +9,8 @@
 // 32-bit reader ParseLongInt is checked the same way.
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -142,7 +142,7 @@ std::optional<std::int32_t> ReferenceLongInt(std::string_view s) {
   if (i == s.size()) return std::nullopt;
   U128 v = 0;
   for (; i < s.size(); ++i) {
-    int d = Digit(s[i]) ? s[i] - '0'
+    int d = Digit(s[i])                         ? s[i] - '0'
             : hex && s[i] >= 'a' && s[i] <= 'f' ? s[i] - 'a' + 10
             : hex && s[i] >= 'A' && s[i] <= 'F' ? s[i] - 'A' + 10
                                                 : -1;
@@ -152,7 +152,8 @@ std::optional<std::int32_t> ReferenceLongInt(std::string_view s) {
   if (v >= (U128(1) << 64)) return std::nullopt;
   __int128 value = static_cast<__int128>(v);
   if (negative) value = -value;
-  if (hex && value > std::numeric_limits<std::int32_t>::max() && value <= 0xFFFFFFFFLL) value -= __int128(1) << 32;
+  if (hex && value > std::numeric_limits<std::int32_t>::max() && value <= 0xFFFFFFFFLL)
+    value -= __int128(1) << 32;
   if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
   return static_cast<std::int32_t>(value);
@@ -170,7 +171,8 @@ std::optional<int> Typed(const std::string& keys, const std::function<void()>& b
 }
 
 constexpr Whole kBounds[][2] = {
-    {1, nt::kTenTo18}, {-nt::kTenTo18, nt::kTenTo18}, {0, 0}, {-5, 5}, {2, 1000}, {nt::kTenTo18, nt::kTenTo18},
+    {1, nt::kTenTo18}, {-nt::kTenTo18, nt::kTenTo18}, {0, 0}, {-5, 5},
+    {2, 1000},         {nt::kTenTo18, nt::kTenTo18},
 };
 
 void CheckText(std::string_view text, unsigned selector) {
@@ -188,7 +190,8 @@ void CheckText(std::string_view text, unsigned selector) {
   const bool acceptable = param_want && param_want->fraction == TypedNumber::Fraction::kZero &&
                           ReferenceCompare(*param_want, lo) >= 0 && ReferenceCompare(*param_want, hi) <= 0;
   const std::optional<Whole> param = nt::ParamWhole(text, lo, hi);
-  if (param.has_value() != acceptable) Fail("ParamWhole accepts what the reference refuses, or the reverse", text);
+  if (param.has_value() != acceptable)
+    Fail("ParamWhole accepts what the reference refuses, or the reverse", text);
   if (param && ReferenceCompare(*param_want, *param) != 0) Fail("ParamWhole's value", text);
   if (want) {
     for (Whole n : {lo, hi, Whole{0}, Whole{-1}, Whole{1}, nt::kTenTo18, -nt::kTenTo18})
@@ -211,7 +214,8 @@ void CheckText(std::string_view text, unsigned selector) {
                         ReferenceCompare(*typed, lo) >= 0 && ReferenceCompare(*typed, hi) <= 0;
   Whole value = 0;
   std::optional<int> code = Typed(line + "\r", [&] { value = nt::GetNumber(1, 1, "n = ", "hint", lo, hi); });
-  if (typed_ok != !code.has_value()) Fail("GetNumber accepts what the reference refuses, or the reverse", text);
+  if (typed_ok != !code.has_value())
+    Fail("GetNumber accepts what the reference refuses, or the reverse", text);
   if (code && *code != 100) Fail("GetNumber ended otherwise than at the end of the input", text);
   if (typed_ok && ReferenceCompare(*typed, value) != 0) Fail("GetNumber's value", text);
 
@@ -219,7 +223,8 @@ void CheckText(std::string_view text, unsigned selector) {
   std::int32_t long_value = 0;
   code = Typed(line + "\r", [&] { long_value = nt::GetLongInt(1, 1, "n = ", "", -1000, 1000000); });
   const bool long_ok = typed_long && *typed_long >= -1000 && *typed_long <= 1000000;
-  if (long_ok != !code.has_value()) Fail("GetLongInt accepts what the reference refuses, or the reverse", text);
+  if (long_ok != !code.has_value())
+    Fail("GetLongInt accepts what the reference refuses, or the reverse", text);
   if (long_ok && long_value != *typed_long) Fail("GetLongInt's value", text);
 }
 

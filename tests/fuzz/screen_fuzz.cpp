@@ -58,14 +58,24 @@ struct Reference {
   }
   NT_NOT_COVERED void Put(char32_t g) {
     switch (g) {
-      case U'\n': x = 1; Down(); return;
+      case U'\n':
+        x = 1;
+        Down();
+        return;
       case U'\r': x = 1; return;
       case U'\a': return;
-      case U'\b': if (x > 1) --x; return;
+      case U'\b':
+        if (x > 1) --x;
+        return;
       default: break;
     }
     cells[y - 1][x - 1] = Cell{g, fg, bg};
-    if (x < 80) ++x; else { x = 1; Down(); }
+    if (x < 80)
+      ++x;
+    else {
+      x = 1;
+      Down();
+    }
   }
 };
 
@@ -76,8 +86,8 @@ class Recorder : public nt::ScreenListener {
   void BeforeClearScreen(const Screen&) override {}
 };
 
-constexpr char32_t kAlphabet[] = {U'a', U'Z', U'7', U' ', U'-', U'\n', U'\r', U'\b', U'\a',
-                                  U'≡', U'²', U'│', U'∙', U'φ', U'░', U'𝄞'};
+constexpr char32_t kAlphabet[] = {U'a',  U'Z', U'7', U' ', U'-', U'\n', U'\r', U'\b',
+                                  U'\a', U'≡', U'²', U'│', U'∙', U'φ',  U'░',  U'𝄞'};
 
 NT_NOT_COVERED void CompareCursor(const Screen& s, const Reference& r) {
   if (s.WhereX() < 1 || s.WhereX() > Screen::kCols || s.WhereY() < 1 || s.WhereY() > Screen::kRows)
@@ -88,7 +98,8 @@ NT_NOT_COVERED void CompareCursor(const Screen& s, const Reference& r) {
 NT_NOT_COVERED void CompareCells(const Screen& s, const Reference& r) {
   for (int y = 1; y <= 25; ++y)
     for (int x = 1; x <= 80; ++x)
-      if (const Cell &a = s.At(x, y), &b = r.cells[y - 1][x - 1]; a.glyph != b.glyph || a.fg != b.fg || a.bg != b.bg)
+      if (const Cell& a = s.At(x, y), &b = r.cells[y - 1][x - 1];
+          a.glyph != b.glyph || a.fg != b.fg || a.bg != b.bg)
         Fail("a cell differs from the reference");
 }
 
@@ -113,14 +124,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.Write(text);
         break;
       }
-      case 1: s.LineEnd(); r.x = 1; r.Down(); break;
+      case 1:
+        s.LineEnd();
+        r.x = 1;
+        r.Down();
+        break;
       case 2: {
         int x = next() % 90 - 4, y = next() % 32 - 3;
         s.GotoXY(x, y);
         if (x >= 1 && x <= 80 && y >= 1 && y <= 25) r.x = x, r.y = y;
         break;
       }
-      case 3: s.ClrEol(); r.Clear(r.y, r.x); break;
+      case 3:
+        s.ClrEol();
+        r.Clear(r.y, r.x);
+        break;
       case 4:
         CompareCells(s, r);
         s.ClrScr();
@@ -173,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Raw bytes, valid UTF-8 or not: the cursor stays on the screen.
   Screen raw;
   raw.Write(std::string(reinterpret_cast<const char*>(data), size));
-  if (raw.WhereX() < 1 || raw.WhereX() > 80 || raw.WhereY() < 1 || raw.WhereY() > 25) Fail("raw text moved the cursor off");
+  if (raw.WhereX() < 1 || raw.WhereX() > 80 || raw.WhereY() < 1 || raw.WhereY() > 25)
+    Fail("raw text moved the cursor off");
   return 0;
 }

@@ -139,7 +139,8 @@ Whole SmoothPart(Random& r, Whole limit) {
   Whole n = 1;
   const int factors = static_cast<int>(r.In(0, 8));
   for (int i = 0; i < factors; ++i) {
-    const Whole p = r.Coin() ? NextPrime(static_cast<std::int32_t>(r.In(0, 100))) : NextPrime(static_cast<std::int32_t>(r.In(0, 999000)));
+    const Whole p = r.Coin() ? NextPrime(static_cast<std::int32_t>(r.In(0, 100)))
+                             : NextPrime(static_cast<std::int32_t>(r.In(0, 999000)));
     for (int e = static_cast<int>(r.In(1, 3)); e > 0; --e) {
       if (n > limit / p) return n;
       n *= p;
@@ -203,7 +204,8 @@ TEST(Oracle, LinCon) {
 // that need the whole wheel up to 10^8 or 10^9.
 std::vector<Whole> FactoringInputs() {
   Random r(104);
-  std::vector<Whole> inputs = {1, 2, 3, 4, 5, 30, 49, kTenTo18, kTenTo18 - 1, 576460752303423488, 614889782588491410};
+  std::vector<Whole> inputs = {
+      1, 2, 3, 4, 5, 30, 49, kTenTo18, kTenTo18 - 1, 576460752303423488, 614889782588491410};
   for (int i = 0; i < 2500; ++i) {
     Whole n;
     switch (i % 5) {
@@ -396,7 +398,10 @@ TEST(Oracle, PrimRoot) {
   for (int i = 0; i < 600; ++i) {
     Whole p;
     if (i % 3 == 0) {
-      do p = 2 * PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) * PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) + 1;
+      do
+        p = 2 * PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) *
+                PrimeIn(r, 6 * kTenTo9 / 10, 7 * kTenTo9 / 10) +
+            1;
       while (!IsPrime(p));
     } else {
       p = PrimeIn(r, 3, kTenTo18);
@@ -461,7 +466,9 @@ TEST(Oracle, NextPrime) {
       case 0: x = r.In(-100, 1000); break;
       case 1: x = kTenTo9 - r.In(0, 1000); break;
       case 2: x = kTenTo9 + r.In(-5, 20); break;
-      case 3: x = r.In(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()); break;
+      case 3:
+        x = r.In(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        break;
       default: x = r.In(0, kTenTo9); break;
     }
     gp.Case(x, NextPrime(static_cast<std::int32_t>(x)));
@@ -525,8 +532,9 @@ TEST(Oracle, SqrtModP) {
     if (stop) {
       // The only stop for a prime p: a nonresidue, reduced into [0, p).
       const Whole reduced = ModReduce(a, p);
-      ASSERT_EQ(s.Transcript(), std::to_string(reduced) + " is a quadratic nonresidue of " + std::to_string(p) +
-                                    "\n(assuming that " + std::to_string(p) + " really is prime).\n")
+      ASSERT_EQ(s.Transcript(), std::to_string(reduced) + " is a quadratic nonresidue of " +
+                                    std::to_string(p) + "\n(assuming that " + std::to_string(p) +
+                                    " really is prime).\n")
           << a << " mod " << p;
       ASSERT_EQ(*stop, 0);
       ++nonresidues;
@@ -543,9 +551,11 @@ TEST(Oracle, SqrtModP) {
 TEST(Oracle, Lucas) {
   // U(n) and V(n) from the n-th power of the matrix [a, b; 1, 0] modulo m.
   Oracle gp(
+      // clang-format off
       "c(n, a, b, m, u, v) = my(M = Mod([a, b; 1, 0], m)^n, eu = lift(M[2, 1]), ev = lift(M[2, 1] * a + M[2, 2] * 2)); "
       "if(eu != u || ev != v, print(\"BAD Lucas(\", n, \"; \", a, \", \", b, \") mod \", m, \" = \", u, \", \", v, "
       "\", expected \", eu, \", \", ev)); N++;");
+  // clang-format on
   Random r(110);
   for (int i = 0; i < 5000; ++i) {
     const Whole n = i % 4 == 0 ? r.In(0, 200) : r.Magnitude();

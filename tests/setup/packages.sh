@@ -20,7 +20,7 @@ make_path() {
 }
 
 # Every tool but gp and tmux (and ninja): the list names exactly those packages.
-make_path "$tmp/most" cmake g++ python3 clang++ man dpkg-shlibdeps chromium em++ node npm
+make_path "$tmp/most" cmake g++ python3 clang++ clang-format man dpkg-shlibdeps chromium em++ node npm
 if [ -x "$tmp/most/clang++" ] && [ -x "$tmp/most/g++" ] && [ -x "$tmp/most/cmake" ]; then
   got=$(PATH="$tmp/most" "$root/nt" setup --list 2>&1)
   want="ninja-build tmux pari-gp"

@@ -11,9 +11,7 @@ Session::Session(std::string keys) {
 
 Session::~Session() { ResetConsole(); }
 
-std::optional<int> Session::Run(const std::function<void()>& body) {
-  return RunUntilStop(body);
-}
+std::optional<int> Session::Run(const std::function<void()>& body) { return RunUntilStop(body); }
 
 std::string Session::Transcript() const { return backend_->Transcript() + TheScreen().Text(); }
 

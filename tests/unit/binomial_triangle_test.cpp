@@ -30,7 +30,8 @@ class PascalRows {
 
 void ExpectSameRow(const StoredRow& row, const PascalRows& pascal) {
   ASSERT_EQ(row.n, pascal.n());
-  for (int k = -2; k <= row.n + 2; ++k) ASSERT_EQ(row.At(k), pascal.At(k)) << "n = " << row.n << ", k = " << k;
+  for (int k = -2; k <= row.n + 2; ++k)
+    ASSERT_EQ(row.At(k), pascal.At(k)) << "n = " << row.n << ", k = " << k;
 }
 
 // Every row down to 150 and back up, for moduli with and without small

@@ -1,12 +1,13 @@
 // The catalogue: reading the groups, breaking about lines, and the plain text
 // that nt writes when it is not in a terminal.
+#include "catalogue/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
 #include "console/screen.h"
 
 namespace nt::catalogue {

@@ -1,12 +1,13 @@
 // certify's own arithmetic: the square-root bound, the primality test of a
 // supplied factor, and the trial division of p - 1 on both sides of the point
 // where it changes from exact division to the quick divisibility test.
+#include "certify/certify.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "certify/certify.h"
 #include "support/session.h"
 #include "support/typing_backend.h"
 
@@ -14,6 +15,7 @@ namespace nt::certify {
 namespace {
 
 TEST(Certify, SquareRootBound) {
+  // clang-format off
   struct Case {
     Whole p, r;
   } cases[] = {
@@ -26,10 +28,12 @@ TEST(Certify, SquareRootBound) {
       {999999999999999999, 1000000000},
       {999999998000000001, 1000000000},  // (10^9 - 1)²: odd root, so 10^9
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SquareRootBound(c.p), c.r) << c.p;
 }
 
 TEST(Certify, IsPrime) {
+  // clang-format off
   struct Case {
     Whole q;
     bool prime;
@@ -41,6 +45,7 @@ TEST(Certify, IsPrime) {
       {166667, true}, {999999999999999989, true}, {999999999999999999, false},
       {499999999999999931, true}, {kTenTo18, false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(IsPrime(c.q), c.prime) << c.q;
 }
 

@@ -174,13 +174,17 @@ TEST(GetNumber, APromptOnRow25ScrollsForItsHint) {
 }
 
 TEST(GetNumber, BackspaceEditsTheLine) {
-  Session s("\b4x\b\x7f" "12\r");
+  Session s(
+      "\b4x\b\x7f"
+      "12\r");
   EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
   EXPECT_EQ(s.Row(1), "n = 12");
 }
 
 TEST(GetNumber, ExtendedKeysHaveNoPlaceInTheLine) {
-  Session s("1\x1b[A" "2\r");
+  Session s(
+      "1\x1b[A"
+      "2\r");
   EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
 }
 
@@ -348,7 +352,8 @@ TEST(PressAnyKeyOrEsc, EscapeEndsTheProgramInEitherForm) {
   } cases[] = {
       {EscPause::kScrollOnEsc, "\x1b", 9, 24, "         Press any key to continue ... (or Esc to terminate)"},
       {EscPause::kScrollOnEsc, "", 9, 24, "         Press any key to continue ... (or Esc to terminate)"},
-      {EscPause::kStayOnEsc, "\x1b", 10, 25, "           Press any key to continue ... (or Esc to terminate)"},
+      {EscPause::kStayOnEsc, "\x1b", 10, 25,
+       "           Press any key to continue ... (or Esc to terminate)"},
       {EscPause::kStayOnEsc, "", 10, 25, "           Press any key to continue ... (or Esc to terminate)"},
   };
   for (const Case& c : cases) {
@@ -371,6 +376,7 @@ TEST(PressAnyKeyOrEsc, AnyOtherKeyGoesOn) {
 }
 
 TEST(Parameters, CommandLineConversion) {
+  // clang-format off
   struct Case {
     const char* text;
     std::optional<Whole> value;
@@ -379,6 +385,7 @@ TEST(Parameters, CommandLineConversion) {
       {"0.5e1", 5},  {"12x", {}},    {"1.5", {}},     {"5 ", {}},          {"", {}},
       {"-1", {}},    {"e5", {}},     {"1000000000000000001", {}}, {"1E18", kTenTo18},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ParamWhole(c.text, 0, kTenTo18), c.value) << '"' << c.text << '"';
 }
 

@@ -43,13 +43,14 @@ TEST(ScriptKeys, Decoding) {
       {"\x1b[2~\x1b[3~", {0, 82, 0, 83}},
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", {0, 59, 0, 60, 0, 61, 0, 62}},
       {"\x1b[15~\x1b[17~\x1b[21~", {0, 63, 0, 64, 0, 68}},
-      {"\x1b[1;5A", {0, 72}},   // a modifier does not change the key
-      {"\x1b[Zq", {'q'}},       // an unknown sequence is no key
+      {"\x1b[1;5A", {0, 72}},  // a modifier does not change the key
+      {"\x1b[Zq", {'q'}},      // an unknown sequence is no key
       {"\x1b[99~q", {'q'}},
       {"\xe2\x89\xa1", {240}},  // ≡ is code 240 of code page 437
       {"\xc3\xa9", {130}},      // é
   };
-  for (const Case& c : cases) EXPECT_EQ(Codes(c.bytes), c.codes) << ::testing::PrintToString(std::string(c.bytes));
+  for (const Case& c : cases)
+    EXPECT_EQ(Codes(c.bytes), c.codes) << ::testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(ScriptKeys, AnArrowIsNotTheLetterOfItsScanCode) {

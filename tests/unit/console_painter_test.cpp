@@ -35,13 +35,17 @@ class MiniTerminal {
         std::size_t j = i + 2;
         std::vector<int> params(1, 0);
         while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) {
-          if (bytes[j] == ';') params.push_back(0); else params.back() = params.back() * 10 + (bytes[j] - '0');
+          if (bytes[j] == ';')
+            params.push_back(0);
+          else
+            params.back() = params.back() * 10 + (bytes[j] - '0');
           ++j;
         }
         ASSERT_LT(j, bytes.size());
         if (bytes[j] == 'H') {
           ASSERT_EQ(params.size(), 2u);
-          ASSERT_TRUE(params[0] >= 1 && params[0] <= Screen::kRows && params[1] >= 1 && params[1] <= Screen::kCols);
+          ASSERT_TRUE(params[0] >= 1 && params[0] <= Screen::kRows && params[1] >= 1 &&
+                      params[1] <= Screen::kCols);
           y_ = params[0];
           x_ = params[1];
           pending_wrap_ = false;
@@ -72,7 +76,10 @@ class MiniTerminal {
         char32_t c = NextCodePoint(bytes, i);
         ASSERT_FALSE(pending_wrap_) << "the painter never relies on the wrap after column 80";
         grid_[y_ - 1][x_ - 1] = TermCell{c, fg_, bg_};
-        if (x_ < Screen::kCols) ++x_; else pending_wrap_ = true;
+        if (x_ < Screen::kCols)
+          ++x_;
+        else
+          pending_wrap_ = true;
       }
     }
   }
@@ -147,7 +154,8 @@ TEST(AnsiPainter, OnlyWhatChangedIsSent) {
   screen.Write("x≡");
   out.clear();
   painter.Paint(screen, out);
-  EXPECT_EQ(out, "\x1b[3;5Hx\xe2\x89\xa1") << "one placement and two glyphs; the cursor is where they leave it";
+  EXPECT_EQ(out, "\x1b[3;5Hx\xe2\x89\xa1")
+      << "one placement and two glyphs; the cursor is where they leave it";
 
   screen.GotoXY(1, 1);
   out.clear();
@@ -175,10 +183,17 @@ TEST(AnsiPainter, TheTerminalFollowsARandomSessionAndKeepsTheRowsThatScrolledOff
       case 0: screen.GotoXY(1 + rng() % 80, 1 + rng() % 25); break;
       case 1: screen.LineEnd(); break;
       case 2: screen.ClrEol(); break;
-      case 3: if (rng() % 20 == 0) screen.ClrScr(); break;
+      case 3:
+        if (rng() % 20 == 0) screen.ClrScr();
+        break;
       case 4: screen.SetForeground(rng() % 16); break;
       case 5: screen.SetBackground(rng() % 8); break;
-      case 6: if (rng() % 5 == 0) screen.DelLine(); else screen.InsLine(); break;
+      case 6:
+        if (rng() % 5 == 0)
+          screen.DelLine();
+        else
+          screen.InsLine();
+        break;
       default: screen.Write(pieces[rng() % 5]); break;
     }
     if (rng() % 3 == 0) {

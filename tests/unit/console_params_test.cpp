@@ -111,6 +111,7 @@ TEST(CommandLine, RangesInWords) {
 // and the rounded value must lie within the bounds.
 TEST(CommandLine, RoundedParameters) {
   const Parameters rounded{OnBadParameter::kAsk, {{{"x", -100, 100, true}}}};
+  // clang-format off
   struct Case {
     const char* text;
     std::optional<Whole> value;
@@ -120,6 +121,7 @@ TEST(CommandLine, RoundedParameters) {
       {"-100.6", std::nullopt},           {"1E300", std::nullopt}, {"-1E300", std::nullopt},
       {"abc", std::nullopt},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Argv args({c.text});
     CommandLine line(args.argc(), args.argv(), rounded);
@@ -130,7 +132,8 @@ TEST(CommandLine, RoundedParameters) {
 TEST(CommandLine, OptionsAreNotNumbers) {
   for (const char* option : {"-h", "--help", "--version", "--", "-x", "-?", "-.5", "--5"})
     EXPECT_TRUE(IsOption(option)) << option;
-  for (const char* word : {"-5", "-1e3", "5", "-", "", " -h", "+5", "x"}) EXPECT_FALSE(IsOption(word)) << word;
+  for (const char* word : {"-5", "-1e3", "5", "-", "", " -h", "+5", "x"})
+    EXPECT_FALSE(IsOption(word)) << word;
   EXPECT_EQ(UnknownOptionLine("power-mod", "--verbose"),
             "power-mod: unknown option \"--verbose\"; run power-mod --help for the usage");
 }

@@ -1,7 +1,6 @@
 // The printer sink: NT_PRINTER, appending, pipes and failures.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -24,11 +24,11 @@ TEST(Discriminant, TakesNonSquaresCongruentToZeroOrOneModFour) {
     std::int64_t d;
     bool taken;
   } cases[] = {
-      {0, false},         {1, false},          {2, false},          {3, false},  {4, false},
-      {5, true},          {8, true},           {9, false},          {-1, false}, {-2, false},
-      {-3, true},         {-4, true},          {-5, false},         {-6, false}, {-7, true},
+      {0, false},         {1, false},          {2, false},         {3, false},  {4, false},
+      {5, true},          {8, true},           {9, false},         {-1, false}, {-2, false},
+      {-3, true},         {-4, true},          {-5, false},        {-6, false}, {-7, true},
       {1000000000, true}, {-1000000000, true}, {999950884, false},  // 31622²
-      {999950885, true},   {999950886, false},  {-999950884, true},
+      {999950885, true},  {999950886, false},  {-999950884, true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsFormDiscriminant(c.d), c.taken) << c.d;
 }
@@ -49,9 +49,13 @@ TEST(Forms, SmallDiscriminantsInTheirOrder) {
       {17, Forms({{1, 1, -4, 1}, {-1, 1, 4, 1}, {2, 1, -2, 1}, {-2, 1, 2, 1}}), 4},
       {20, Forms({{1, 0, -5, 1}, {-1, 0, 5, 1}, {2, 2, -2, 2}, {-2, 2, 2, 2}}), 2},
       // 40: (3, 2, -3) has a = │c│, so its mirror is not listed.
-      {40, Forms({{1, 0, -10, 1}, {-1, 0, 10, 1}, {2, 0, -5, 1}, {-2, 0, 5, 1}, {3, 2, -3, 1}, {-3, 2, 3, 1}}), 6},
+      {40,
+       Forms({{1, 0, -10, 1}, {-1, 0, 10, 1}, {2, 0, -5, 1}, {-2, 0, 5, 1}, {3, 2, -3, 1}, {-3, 2, 3, 1}}),
+       6},
       // 85: (3, 1, -7) and its mirror (3, -1, -7), each with its twin.
-      {85, Forms({{1, 1, -21, 1}, {-1, 1, 21, 1}, {3, 1, -7, 1}, {-3, 1, 7, 1}, {3, -1, -7, 1}, {-3, -1, 7, 1}}), 6},
+      {85,
+       Forms({{1, 1, -21, 1}, {-1, 1, 21, 1}, {3, 1, -7, 1}, {-3, 1, 7, 1}, {3, -1, -7, 1}, {-3, -1, 7, 1}}),
+       6},
   };
   for (const Case& c : cases) {
     const FormList list = ListForms(c.d);
@@ -69,7 +73,8 @@ void ExpectReducedInOrder(std::int32_t d, const FormList& list) {
     const Form& f = list.forms[i];
     ASSERT_EQ(static_cast<std::int64_t>(f.b) * f.b - 4 * static_cast<std::int64_t>(f.a) * f.c, d) << i;
     const int abs_a = std::abs(f.a), abs_c = std::abs(f.c);
-    ASSERT_TRUE((-abs_a < f.b && f.b <= abs_a && abs_a < abs_c) || (0 <= f.b && f.b <= abs_a && abs_a == abs_c))
+    ASSERT_TRUE((-abs_a < f.b && f.b <= abs_a && abs_a < abs_c) ||
+                (0 <= f.b && f.b <= abs_a && abs_a == abs_c))
         << d << ": " << f.a << " " << f.b << " " << f.c;
     if (d < 0) {
       ASSERT_GT(f.a, 0);
@@ -79,7 +84,9 @@ void ExpectReducedInOrder(std::int32_t d, const FormList& list) {
     if (f.content == 1) ++primitive;
     if (i > 0) {
       const Form& e = list.forms[i - 1];
-      const auto key = [](const Form& x) { return std::tuple(std::abs(x.a), std::abs(x.b), x.b < 0, x.a < 0); };
+      const auto key = [](const Form& x) {
+        return std::tuple(std::abs(x.a), std::abs(x.b), x.b < 0, x.a < 0);
+      };
       ASSERT_LT(key(e), key(f)) << d << " at " << i;
     }
   }

@@ -10,9 +10,9 @@
 
 #include "console/console.h"
 #include "console/entry.h"
-#include "walks/matrix_draw.h"
 #include "modkit/detmod.h"
 #include "support/session.h"
+#include "walks/matrix_draw.h"
 
 namespace nt {
 namespace {
@@ -59,7 +59,8 @@ TEST(DetMod, AgreesWithTheSumOverPermutations) {
   const Whole moduli[] = {1, 2, 4, 6, 12, 97, 360, 65536, 999999937, 999999999, 536870912};
   for (int round = 0; round < 3000; ++round) {
     const int n = 1 + static_cast<int>(rng() % 6);
-    const Whole m = round % 3 == 0 ? moduli[rng() % std::size(moduli)] : 1 + static_cast<Whole>(rng() % 999999999);
+    const Whole m =
+        round % 3 == 0 ? moduli[rng() % std::size(moduli)] : 1 + static_cast<Whole>(rng() % 999999999);
     const Whole top = round % 2 ? 999999999 : 20;
     SquareMatrix a{};
     for (int i = 0; i < n; ++i)

@@ -42,6 +42,7 @@ Factorisation Factor(Whole n) {
 }
 
 TEST(Canonic, Factorisations) {
+  // clang-format off
   struct Case {
     Whole n;
     Factorisation factors;
@@ -89,6 +90,7 @@ TEST(Canonic, Factorisations) {
       {35626003384988881, {{181081, 1}, {362161, 1}, {543241, 1}}},
       {999211956328352449, {{550177, 1}, {1100353, 1}, {1650529, 1}}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Factor(c.n), c.factors) << c.n;
 }
 
@@ -102,10 +104,10 @@ TEST(Canonic, RefusesNumbersBelowOneInExponentForm) {
       {-10, "-1.0E+0001"},
       {-99, "-9.9E+0001"},
       {-123, "-1.2E+0002"},
-      {-125, "-1.2E+0002"},   // a tie goes to the even digit
+      {-125, "-1.2E+0002"},  // a tie goes to the even digit
       {-135, "-1.4E+0002"},
       {-126, "-1.3E+0002"},
-      {-995, "-1.0E+0003"},   // rounding carries into the exponent
+      {-995, "-1.0E+0003"},  // rounding carries into the exponent
       {-1000001, "-1.0E+0006"},
       {-kTenTo18, "-1.0E+0018"},
       {std::numeric_limits<Whole>::min(), "-9.2E+0018"},
@@ -215,9 +217,9 @@ TEST(WheelBlockTest, NeverMissesADivisor) {
     const Whole top = d >= 1024 ? kTwoTo60 - 1 : d * kTwoTo50 - 1;
     Whole m;
     switch (i % 3) {
-      case 0: m = divisor * in(1, top / divisor); break;                   // a multiple
-      case 1: m = divisor * (top / divisor - in(0, 2)); break;             // the largest multiples
-      default: m = in(1, top); break;                                      // anything
+      case 0: m = divisor * in(1, top / divisor); break;        // a multiple
+      case 1: m = divisor * (top / divisor - in(0, 2)); break;  // the largest multiples
+      default: m = in(1, top); break;                           // anything
     }
     ASSERT_LT(m >> 50, d);
     bool divides = false;
@@ -233,7 +235,6 @@ TEST(WheelBlockTest, NeverMissesADivisor) {
   }
   EXPECT_GT(divisible_blocks, 100000);
 }
-
 
 // A watch that asks to stop at its stop_at-th poll is never asked that often
 // when the fast part finishes the factorisation: it polls only in the first
@@ -370,13 +371,14 @@ TEST(ProvenPrime, StrongPseudoprimesToTheFirstPrimeBases) {
     std::uint64_t n;
     std::size_t first_bases_passed;  // and the next one fails
   } cases[] = {
-      {2047, 1},           {1373653, 2},       {25326001, 3},          {3215031751, 4},
-      {2152302898747, 5},  {3474749660383, 6}, {341550071728321, 8},   {3825123056546413051, 11},
+      {2047, 1},          {1373653, 2},       {25326001, 3},        {3215031751, 4},
+      {2152302898747, 5}, {3474749660383, 6}, {341550071728321, 8}, {3825123056546413051, 11},
   };
   const std::uint64_t prime_bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
   for (const Case& c : cases) {
     for (std::size_t i = 0; i <= c.first_bases_passed; ++i)
-      ASSERT_EQ(StrongProbablePrime(c.n, prime_bases[i]), i < c.first_bases_passed) << c.n << " base " << prime_bases[i];
+      ASSERT_EQ(StrongProbablePrime(c.n, prime_bases[i]), i < c.first_bases_passed)
+          << c.n << " base " << prime_bases[i];
     EXPECT_FALSE(detail::ProvenPrime(c.n)) << c.n;
   }
   for (std::uint64_t b : detail::kSmallProofBases) ASSERT_TRUE(StrongProbablePrime(4759123141, b));
@@ -386,6 +388,7 @@ TEST(ProvenPrime, StrongPseudoprimesToTheFirstPrimeBases) {
 
 // Composites that pass every base of the set that applies to them but one.
 TEST(ProvenPrime, CompositesThatPassAllButOneBase) {
+  // clang-format off
   struct Case {
     std::uint64_t n;
     std::uint64_t failed_base;
@@ -397,9 +400,12 @@ TEST(ProvenPrime, CompositesThatPassAllButOneBase) {
       {1411807385341, 325},            // = 840181 * 1680361
       {3933464309633, 9780504},        // = 1145057 * 3435169
   };
+  // clang-format on
   for (const Case& c : cases) {
-    const std::uint64_t* first = c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.data() : detail::kProofBases.data();
-    const std::size_t size = c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.size() : detail::kProofBases.size();
+    const std::uint64_t* first =
+        c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.data() : detail::kProofBases.data();
+    const std::size_t size =
+        c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.size() : detail::kProofBases.size();
     for (std::size_t i = 0; i < size; ++i)
       EXPECT_EQ(StrongProbablePrime(c.n, first[i]), first[i] != c.failed_base) << c.n << " base " << first[i];
     EXPECT_FALSE(IsPrimeByTwelveBases(c.n)) << c.n;
@@ -408,9 +414,11 @@ TEST(ProvenPrime, CompositesThatPassAllButOneBase) {
 }
 
 TEST(ProvenPrime, Primes) {
+  // clang-format off
   const std::uint64_t primes[] = {3,          5,          7,          61,         1201,       1213,
                                   407521,     299210837,  4294967291, 4294967311, 999999937,  1000000007,
                                   999999999999999989, 2305843009213693951 /* 2^61 - 1 */, 4611686018427387847 /* below 2^62 */};
+  // clang-format on
   for (std::uint64_t p : primes) {
     EXPECT_TRUE(IsPrimeByTwelveBases(p)) << p;
     EXPECT_TRUE(detail::ProvenPrime(p)) << p;
@@ -421,7 +429,9 @@ TEST(ProvenPrime, Primes) {
 // against the reference.
 TEST(ProvenPrime, AgreesWithTheTwelvePrimeBases) {
   std::mt19937_64 rng(2207);
-  auto in = [&](std::uint64_t lo, std::uint64_t hi) { return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng); };
+  auto in = [&](std::uint64_t lo, std::uint64_t hi) {
+    return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng);
+  };
   auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) {
     for (;;) {
       const std::uint64_t p = in(lo, hi) | 1;

@@ -21,17 +21,19 @@ TEST(Lucas, Values) {
       {1, 5, 7, 11, 1, 5},
       {1, 5, 7, 1, 0, 0},
       {1, -5, 7, 11, 1, 6},
-      {2, 5, 7, 1000, 5, 39},   // V(2) = a^2 + 2b
+      {2, 5, 7, 1000, 5, 39},  // V(2) = a^2 + 2b
       {10, 1, 1, 1000000, 55, 123},
-      {100, 1, 1, 1000000, 915075, 0},  // F(100) = 354224848179261915075; V checked below
+      {100, 1, 1, 1000000, 915075, 0},               // F(100) = 354224848179261915075; V checked below
       {90, 1, 1, kTenTo18, 2880067194370816120, 0},  // F(90), below 10^19
-      {7, -1, 0, 1000, 1, 999},       // U(n) = (-1)^(n-1), V(n) = (-1)^n
+      {7, -1, 0, 1000, 1, 999},                      // U(n) = (-1)^(n-1), V(n) = (-1)^n
       {8, -1, 0, 1000, 999, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LucasU(c.n, c.a, c.b, c.m), c.u % c.m) << "U(" << c.n << "; " << c.a << ", " << c.b << ") mod " << c.m;
+    EXPECT_EQ(LucasU(c.n, c.a, c.b, c.m), c.u % c.m)
+        << "U(" << c.n << "; " << c.a << ", " << c.b << ") mod " << c.m;
     if (c.n == 100 || c.n == 90) continue;
-    EXPECT_EQ(LucasV(c.n, c.a, c.b, c.m), c.v % c.m) << "V(" << c.n << "; " << c.a << ", " << c.b << ") mod " << c.m;
+    EXPECT_EQ(LucasV(c.n, c.a, c.b, c.m), c.v % c.m)
+        << "V(" << c.n << "; " << c.a << ", " << c.b << ") mod " << c.m;
   }
   EXPECT_EQ(LucasV(90, 1, 1, kTenTo18), 6440026026380244498 % kTenTo18);  // L(90)
 }
@@ -41,7 +43,9 @@ TEST(Lucas, AgreeWithTheRecurrence) {
   std::mt19937_64 rng(42);
   auto in = [&](Whole lo, Whole hi) { return std::uniform_int_distribution<Whole>(lo, hi)(rng); };
   for (int trial = 0; trial < 300; ++trial) {
-    const Whole m = trial % 3 == 0 ? in(1, 1000) : trial % 3 == 1 ? in(kTenTo9, kTenTo12) : in(kTenTo12, kTenTo18);
+    const Whole m = trial % 3 == 0   ? in(1, 1000)
+                    : trial % 3 == 1 ? in(kTenTo9, kTenTo12)
+                                     : in(kTenTo12, kTenTo18);
     const Whole a = in(-kTenTo18, kTenTo18), b = in(-kTenTo18, kTenTo18);
     Whole u0 = 0, u1 = 1 % m, v0 = 2 % m, v1 = ModReduce(a, m);
     for (Whole n = 0; n <= 130; ++n) {

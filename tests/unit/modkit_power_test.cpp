@@ -16,28 +16,30 @@ TEST(PowerMod, Values) {
     Whole a, k, m, power;
   } cases[] = {
       {5, 0, 7, 1},
-      {5, 0, 1, 1},         // k = 0 gives 1 even modulo 1
-      {5, 0, 0, 1},         // ... and m is not looked at
+      {5, 0, 1, 1},  // k = 0 gives 1 even modulo 1
+      {5, 0, 0, 1},  // ... and m is not looked at
       {-9, 0, kTenTo18 + 1, 1},
       {5, 3, 1, 0},
-      {-2, 3, 7, 6},        // -8 = 6
+      {-2, 3, 7, 6},  // -8 = 6
       {2, 10, 1000, 24},
-      {2, 10, -1000, 24},   // only |m| counts
+      {2, 10, -1000, 24},  // only |m| counts
       {kTenTo18, kTenTo18, kTenTo18 - 1, 1},
       {3, 1, kTenTo18, 3},
       {-1, kTenTo18 - 1, kTenTo18, kTenTo18 - 1},
       {2, 59, kTenTo18, 576460752303423488},
-      {2, 64, kTenTo18, 446744073709551616},     // 2^64 = 18446744073709551616
-      {10, 18, kTenTo18 - 1, 1},                 // 10^18 = 1 (mod 10^18 - 1)
-      {999999999, 2, kTenTo9, 1},                // the direct range, at its top
-      {kTenTo9, 2, kTenTo9 + 7, 49},             // just above it
+      {2, 64, kTenTo18, 446744073709551616},  // 2^64 = 18446744073709551616
+      {10, 18, kTenTo18 - 1, 1},              // 10^18 = 1 (mod 10^18 - 1)
+      {999999999, 2, kTenTo9, 1},             // the direct range, at its top
+      {kTenTo9, 2, kTenTo9 + 7, 49},          // just above it
   };
-  for (const Case& c : cases) EXPECT_EQ(PowerMod(c.a, c.k, c.m), c.power) << c.a << "^" << c.k << " mod " << c.m;
+  for (const Case& c : cases)
+    EXPECT_EQ(PowerMod(c.a, c.k, c.m), c.power) << c.a << "^" << c.k << " mod " << c.m;
 }
 
 // Fermat's little theorem and its Carmichael exception, for moduli in each range.
 TEST(PowerMod, FermatForPrimeModuli) {
-  for (Whole p : {Whole{7}, Whole{999999937}, Whole{1000000007}, Whole{999999999989}, Whole{999999999999999989}})
+  for (Whole p :
+       {Whole{7}, Whole{999999937}, Whole{1000000007}, Whole{999999999989}, Whole{999999999999999989}})
     for (Whole a : {Whole{2}, Whole{-3}, Whole{123456789}, p + 5})
       EXPECT_EQ(PowerMod(a, p - 1, p), 1) << a << " mod " << p;
   EXPECT_EQ(PowerMod(2, 560, 561), 1);  // 561 is a Carmichael number
@@ -68,7 +70,7 @@ TEST(Gcd, Values) {
       {kTenTo18, -kTenTo18, kTenTo18},
       {kTenTo18, 999999999999999989, 1},
       {999999999999999989, -999999999999999989, 999999999999999989},
-      {832040, 514229, 1},                   // consecutive Fibonacci numbers
+      {832040, 514229, 1},  // consecutive Fibonacci numbers
       {701408733LL * 12, 433494437LL * 12, 12},
       {2 * 3 * 5 * 7 * 11 * 13, 7 * 11 * 13 * 17, 1001},
   };
@@ -90,7 +92,7 @@ TEST(LinCon, Solutions) {
       {-1, 1, kTenTo18, kTenTo18 - 1, kTenTo18},
       {5, 7, 1, 0, 1},
       {3, 1, 7, 5, 7},
-      {-4, 2, 6, 1, 3},    // -4x = 2 (mod 6): x = 1 (mod 3)
+      {-4, 2, 6, 1, 3},  // -4x = 2 (mod 6): x = 1 (mod 3)
       {13, -5, 100, 15, 100},
       {kTenTo18 + 7, 14, kTenTo18, 2, kTenTo18},  // a and b reduced first
       {2, 1, kTenTo18, 2, 0},

@@ -15,6 +15,7 @@ namespace {
 using testing::StopMessage;
 
 TEST(SPSP, Verdicts) {
+  // clang-format off
   struct Case {
     Whole a, n;
     bool probable;
@@ -33,14 +34,17 @@ TEST(SPSP, Verdicts) {
       {2, 1000000007, true},
       {2, 3, true},      {2, 5, true},       {4, 5, true},      {3, 5, true},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SPSP(c.a, c.n), c.probable) << "base " << c.a << ", n = " << c.n;
 }
 
 TEST(SPSP, RefusesNumbersBelowTwo) {
   for (Whole n : {Whole{1}, Whole{0}, Whole{-3}}) {
-    EXPECT_EQ(StopMessage([&] { SPSP(2, n); }), "Cannot apply the strong pseudoprime\n"
-                              " test to a number < 2,\n"
-                              "such as " + std::to_string(n) + ".\n");
+    EXPECT_EQ(StopMessage([&] { SPSP(2, n); }),
+              "Cannot apply the strong pseudoprime\n"
+              " test to a number < 2,\n"
+              "such as " +
+                  std::to_string(n) + ".\n");
   }
 }
 

@@ -13,15 +13,12 @@ TEST(PrimRoot, Values) {
   struct Case {
     Whole p, a, g;
   } cases[] = {
-      {2, 0, 1},   {2, 1, 3},   {2, -3, -1}, {2, -4, -3},
-      {3, 0, 2},   {3, 2, 5},
-      {5, 0, 2},   {5, 2, 3},   {5, 3, 7},  // 4, 5 and 6 are skipped
-      {7, 0, 3},   {7, 7, 10},  // above p: 8 = 1 is skipped, 9 = 2 has order 3
-      {7, -7, -4},               // -6 = 1 skipped, -5 = 2 order 3, -4 = 3
-      {41, 0, 6},
-      {1000000007, 0, 5},
-      {9, 0, 0},                 // 2 fails the Fermat test modulo 9
-      {561, 0, 0},               // the Carmichael number 561 passes with 2, fails with 3
+      {2, 0, 1},   {2, 1, 3},          {2, -3, -1}, {2, -4, -3}, {3, 0, 2},
+      {3, 2, 5},   {5, 0, 2},          {5, 2, 3},   {5, 3, 7},  // 4, 5 and 6 are skipped
+      {7, 0, 3},   {7, 7, 10},                     // above p: 8 = 1 is skipped, 9 = 2 has order 3
+      {7, -7, -4},                                 // -6 = 1 skipped, -5 = 2 order 3, -4 = 3
+      {41, 0, 6},  {1000000007, 0, 5}, {9, 0, 0},  // 2 fails the Fermat test modulo 9
+      {561, 0, 0},                                 // the Carmichael number 561 passes with 2, fails with 3
   };
   for (const Case& c : cases) EXPECT_EQ(PrimRoot(c.p, c.a, NeverInterrupted()), c.g) << c.p << ", " << c.a;
 }

@@ -16,6 +16,7 @@ namespace {
 using testing::StopMessage;
 
 TEST(Jacobi, Values) {
+  // clang-format off
   struct Case {
     Whole P, Q;
     int symbol;
@@ -32,6 +33,7 @@ TEST(Jacobi, Values) {
       {std::numeric_limits<Whole>::min(), 3, 1},  // -2^63 = -(-1) = 1 (mod 3)
       {std::numeric_limits<Whole>::max(), 7, 0},  // 2^63 = (2^3)^21 = 1 (mod 7)
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Jacobi(c.P, c.Q), c.symbol) << "(" << c.P << "/" << c.Q << ")";
 }
 
@@ -52,6 +54,7 @@ TEST(Jacobi, RefusesAnEvenOrSmallQ) {
 }
 
 TEST(SqrtModP, Roots) {
+  // clang-format off
   struct Case {
     Whole a, p, root;
   } cases[] = {
@@ -66,6 +69,7 @@ TEST(SqrtModP, Roots) {
       {121, 999999999999999989, 11},
       {kTenTo18 + 110, 999999999999999989, 11},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SqrtModP(c.a, c.p), c.root) << "sqrt(" << c.a << ") mod " << c.p;
 }
 
@@ -154,17 +158,13 @@ void ExpectOddRootOfOne(const std::string& transcript, Whole p) {
 // The Carmichael number 10831 * 21661 * 32491: every z from 10001 on is prime
 // to it and z^((p-1)/2) = 1, so no nonresidue is ever found. After the bound,
 // the strong test finds the square root of 1 that proves p composite.
-TEST(SqrtModP, NonresidueSearchIsBounded) {
-  ExpectOddRootOfOne(Transcript(2, 7622722964881), 7622722964881);
-}
+TEST(SqrtModP, NonresidueSearchIsBounded) { ExpectOddRootOfOne(Transcript(2, 7622722964881), 7622722964881); }
 
 // 148417 = 193 * 769: a nonresidue is found and t has order 2^i with
 // t^(2^(i-1)) = -1, but the unit group is not cyclic and the reduction loop
 // stops making progress. It is cut off after S - 1 passes, as many as any
 // prime needs, and the square root of 1 met on the way is reported.
-TEST(SqrtModP, ReductionPassesAreBounded) {
-  ExpectOddRootOfOne(Transcript(3, 148417), 148417);
-}
+TEST(SqrtModP, ReductionPassesAreBounded) { ExpectOddRootOfOne(Transcript(3, 148417), 148417); }
 
 }  // namespace
 }  // namespace nt

@@ -1,7 +1,8 @@
 // The paged table screens: command keys, the loop, the key bar, titles, the
 // ten-column grid, command prompts and the print-out frame.
-#include <gtest/gtest.h>
+#include "console/table.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,7 +16,6 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/printer.h"
-#include "console/table.h"
 #include "support/session.h"
 
 namespace nt {
@@ -28,9 +28,7 @@ constexpr TableKey kPgUp{kScanPgUp, true};
 constexpr TableKey kPgDn{kScanPgDn, true};
 constexpr TableKey kEscape{kKeyEscape, false};
 
-std::string Show(TableKey key) {
-  return (key.extended ? "ext " : "") + std::to_string(key.code);
-}
+std::string Show(TableKey key) { return (key.extended ? "ext " : "") + std::to_string(key.code); }
 
 // Every key ReadCommandKey returns with the given keys accepted, until Escape.
 std::vector<TableKey> Accepted(const std::string& bytes, std::string_view letters,
@@ -96,20 +94,24 @@ TEST(CommandLoop, ActsDrawsReadsPrintsAndEndsOnEscape) {
   std::optional<int> code = s.Run([&] {
     RunCommandLoop({
         .act = [&](TableKey key) { log.push_back("act " + Show(key)); },
-        .draw = [&] {
-          log.push_back("draw");
-          StartPage();
-          Write("page ", log.size());
-        },
-        .accepts = [](TableKey key) { return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'P'); },
+        .draw =
+            [&] {
+              log.push_back("draw");
+              StartPage();
+              Write("page ", log.size());
+            },
+        .accepts =
+            [](TableKey key) {
+              return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'P');
+            },
         .print = [&] { log.push_back("print"); },
     });
   });
   EXPECT_EQ(code, 0);
   std::vector<std::string> expected = {
-      "act 70", "draw",                 // the start key "F" only draws
+      "act 70",     "draw",             // the start key "F" only draws
       "act ext 81", "draw",             // "x" ignored, PgDn taken
-      "print", "act 112", "draw",       // Down ignored; "p" prints, then the page again
+      "print",      "act 112", "draw",  // Down ignored; "p" prints, then the page again
       "act ext 73", "draw",             // PgUp; "J" is not this table's key
   };
   EXPECT_EQ(log, expected);
@@ -124,14 +126,13 @@ TEST(CommandLoop, AfterKeyMayChangeTheNextKeyAndTheEndOfTheInputEnds) {
   Session s("q");
   std::vector<std::string> log;
   std::optional<int> code = s.Run([&] {
-    RunCommandLoop(
-        {
-            .act = [&](TableKey key) { log.push_back(Show(key)); },
-            .draw = [] {},
-            .accepts = [](TableKey key) { return IsLetter(key, 'Q'); },
-            .after_key = [](TableKey& key) { key = TableKey{'R'}; },
-        },
-        TableKey{'D'});
+    RunCommandLoop({
+                       .act = [&](TableKey key) { log.push_back(Show(key)); },
+                       .draw = [] {},
+                       .accepts = [](TableKey key) { return IsLetter(key, 'Q'); },
+                       .after_key = [](TableKey& key) { key = TableKey{'R'}; },
+                   },
+                   TableKey{'D'});
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"68", "82"}));
@@ -204,7 +205,9 @@ TEST(AskNumber, EscapeAbandonsThePromptButTheEndOfTheInputIsNoEscape) {
 TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
   {
     // Outside it Escape is no key of a line.
-    Session s("1\x1b" "2\r");
+    Session s(
+        "1\x1b"
+        "2\r");
     EXPECT_EQ(GetNumber(1, 1, "n = ", "", 0, 100), 12);
   }
   {
@@ -231,7 +234,9 @@ TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
   }
   {
     // Outside it Escape is no choice either.
-    Session s("\x1b" "e");
+    Session s(
+        "\x1b"
+        "e");
     EXPECT_EQ(ReadChoice("E"), 'E');
   }
 }
@@ -360,8 +365,11 @@ TEST_F(PrintOutTest, TheFormsOfTheFrame) {
 
   Session s;
   Page();
-  SendToPrinter({.clear = PrintOut::Clear::kScreen, .message = "Sending the entire table ... ", .message_column = 10,
-                 .message_row = 12, .wait_ms = 1000},
+  SendToPrinter({.clear = PrintOut::Clear::kScreen,
+                 .message = "Sending the entire table ... ",
+                 .message_column = 10,
+                 .message_row = 12,
+                 .wait_ms = 1000},
                 [] {});
   EXPECT_EQ(TheScreen().LastNonBlankRow(), 12);
   EXPECT_EQ(s.Row(12), std::string(9, ' ') + "Sending the entire table ... done.");
@@ -371,9 +379,7 @@ TEST_F(PrintOutTest, APrinterThatCannotBeWrittenEndsWithTheReport) {
   setenv("NT_PRINTER", (dir_ / "no-such-dir" / "p.txt").c_str(), 1);
   Session s;
   Page();
-  std::optional<int> code = s.Run([] {
-    SendToPrinter({.message = "Sending ... "}, [] { PrintLn("x"); });
-  });
+  std::optional<int> code = s.Run([] { SendToPrinter({.message = "Sending ... "}, [] { PrintLn("x"); }); });
   EXPECT_EQ(code, 160);
   // The report's line end on row 25 moves the screen up a row.
   EXPECT_EQ(s.Row(24), "Sending ... Runtime error 160 at 0000:0000.");

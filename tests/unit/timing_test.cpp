@@ -1,9 +1,10 @@
 // SetTimer, ElapsedText and TimeTaken over a clock the tests set.
+#include "timing/timing.h"
+
 #include <gtest/gtest.h>
 
 #include "console/clock.h"
 #include "support/session.h"
-#include "timing/timing.h"
 
 namespace nt {
 namespace {
@@ -34,15 +35,15 @@ TEST(Timing, Texts) {
     TimeOfDay start, end;
     const char* text;
   } cases[] = {
-      {{10, 0, 0, 0}, {10, 0, 3, 5}, "0 Hours, 0 Minutes, 3.05 Seconds"},        // 305 hundredths
-      {{10, 0, 0, 0}, {10, 1, 1, 0}, "0 Hours, 1 Minute, 1.00 Seconds"},         // 6,100
-      {{10, 0, 0, 0}, {11, 0, 0, 0}, "1 Hour, 0 Minutes, 0.00 Seconds"},         // 360,000
+      {{10, 0, 0, 0}, {10, 0, 3, 5}, "0 Hours, 0 Minutes, 3.05 Seconds"},  // 305 hundredths
+      {{10, 0, 0, 0}, {10, 1, 1, 0}, "0 Hours, 1 Minute, 1.00 Seconds"},   // 6,100
+      {{10, 0, 0, 0}, {11, 0, 0, 0}, "1 Hour, 0 Minutes, 0.00 Seconds"},   // 360,000
       {{12, 34, 56, 78}, {12, 34, 56, 78}, "0 Hours, 0 Minutes, 0.00 Seconds"},
       {{5, 0, 0, 0}, {6, 1, 1, 0}, "1 Hour, 1 Minute, 1.00 Seconds"},
       {{0, 0, 0, 0}, {2, 2, 2, 10}, "2 Hours, 2 Minutes, 2.10 Seconds"},
-      {{23, 59, 59, 90}, {0, 0, 0, 15}, "0 Hours, 0 Minutes, 0.25 Seconds"},     // across midnight
+      {{23, 59, 59, 90}, {0, 0, 0, 15}, "0 Hours, 0 Minutes, 0.25 Seconds"},    // across midnight
       {{0, 0, 0, 0}, {23, 59, 59, 99}, "23 Hours, 59 Minutes, 59.99 Seconds"},  // the longest, 35 characters
-      {{0, 0, 0, 1}, {0, 0, 0, 0}, "23 Hours, 59 Minutes, 59.99 Seconds"},      // one hundredth short of a day
+      {{0, 0, 0, 1}, {0, 0, 0, 0}, "23 Hours, 59 Minutes, 59.99 Seconds"},  // one hundredth short of a day
   };
   FakeClock clock;
   for (const Case& c : cases) {

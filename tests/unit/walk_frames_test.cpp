@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/session.h"
 #include "walks/power_walk.h"
 #include "walks/product_walk.h"
-#include "support/session.h"
 
 namespace nt {
 namespace {
@@ -25,6 +25,7 @@ TEST(DigitFrame, WordAndBase) {
 }
 
 TEST(FrameReduce, ResidueInZeroToM) {
+  // clang-format off
   struct Case {
     Whole x, m, r;
   } cases[] = {
@@ -35,6 +36,7 @@ TEST(FrameReduce, ResidueInZeroToM) {
       {-kTenTo18, 999999999999999999, 999999999999999998},
       {kTenTo18, kTenTo18, 0},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(FrameReduce(c.x, c.m, kTenTo18), c.r) << c.x << " mod " << c.m;
 
   std::mt19937_64 rng(15);
@@ -66,9 +68,11 @@ TEST(SplitDigits, NearestHighDigit) {
   struct Case {
     Whole x, base, high, low;
   } cases[] = {
-      {25, 10, 2, 5},    // 2.5 rounds to the even 2
-      {35, 10, 4, -5},   // 3.5 rounds to 4
-      {-25, 10, -2, -5}, {-26, 10, -3, 4}, {-1, kTenTo9, 0, -1},
+      {25, 10, 2, 5},   // 2.5 rounds to the even 2
+      {35, 10, 4, -5},  // 3.5 rounds to 4
+      {-25, 10, -2, -5},
+      {-26, 10, -3, 4},
+      {-1, kTenTo9, 0, -1},
       {999999999999999999, kTenTo9, kTenTo9, -1},
       {kTenTo18, kTenTo9, kTenTo9, 0},
       {1500000000, kTenTo9, 2, -500000000},

@@ -14,6 +14,7 @@ using testing::FaultCode;
 using testing::StopMessage;
 
 TEST(NearestQuotient, RoundsToNearestWithTiesToEven) {
+  // clang-format off
   struct Case {
     Whole x, y, q;
   } cases[] = {
@@ -22,13 +23,15 @@ TEST(NearestQuotient, RoundsToNearestWithTiesToEven) {
       {35, 10, 4}, {-35, 10, -4}, {kTenTo18, 7, 142857142857142857},
       {std::numeric_limits<Whole>::min(), 2, std::numeric_limits<Whole>::min() / 2},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(NearestQuotient(c.x, c.y), c.q) << c.x << " / " << c.y;
 }
 
 TEST(NearestQuotient, LeavingTheWholeRangeIsRunTimeError207) {
   EXPECT_EQ(FaultCode([] { NearestQuotient(std::numeric_limits<Whole>::min(), Whole{-1}); }), 207);
   EXPECT_EQ(FaultCode([] { NearestResidue(std::numeric_limits<Whole>::min(), Whole{-1}); }), 207);
-  EXPECT_EQ(NearestQuotient(std::numeric_limits<Whole>::max(), Whole{-1}), -std::numeric_limits<Whole>::max());
+  EXPECT_EQ(NearestQuotient(std::numeric_limits<Whole>::max(), Whole{-1}),
+            -std::numeric_limits<Whole>::max());
 }
 
 TEST(NearestQuotient, ByZeroIsRunTimeError200) {
@@ -60,6 +63,7 @@ TEST(NearestQuotient, WholeOperandsAgreeWithTheExactQuotient) {
 }
 
 TEST(NearestResidue, LiesWithinHalfTheModulusTiesToEven) {
+  // clang-format off
   struct Case {
     Whole x, m, residue;
   } cases[] = {
@@ -68,6 +72,7 @@ TEST(NearestResidue, LiesWithinHalfTheModulusTiesToEven) {
       {499999999, 999999999, 499999999}, {500000000, 999999999, -499999999},
       {259999999740000001, 999999999, 259999999740000001 - 999999999 * 260000000LL},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(NearestResidue(c.x, c.m), c.residue) << c.x << " mod " << c.m;
     EXPECT_EQ(NearestQuotient(c.x, c.m), (c.x - c.residue) / c.m) << c.x << " / " << c.m;
@@ -76,6 +81,7 @@ TEST(NearestResidue, LiesWithinHalfTheModulusTiesToEven) {
 }
 
 TEST(FloorSqrt, Values) {
+  // clang-format off
   struct Case {
     Wide n, root;
   } cases[] = {
@@ -84,6 +90,7 @@ TEST(FloorSqrt, Values) {
       {Wide(std::numeric_limits<Whole>::max()), 3037000499},
       {(Wide(1) << 126) - 1, (Wide(1) << 63) - 1},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(FloorSqrt(c.n), c.root) << static_cast<long double>(c.n);
 }
 
@@ -99,7 +106,8 @@ TEST(ModReduce, Residues) {
   EXPECT_EQ(ModReduce(-7, 7), 0);
   EXPECT_EQ(ModReduce(5, kTenTo18), 5);
   EXPECT_EQ(ModReduce(-kTenTo18, kTenTo18 - 1), kTenTo18 - 2);
-  EXPECT_EQ(ModReduce(std::numeric_limits<Whole>::min() + 1, kTenTo18), ModReduce(-223372036854775807, kTenTo18));
+  EXPECT_EQ(ModReduce(std::numeric_limits<Whole>::min() + 1, kTenTo18),
+            ModReduce(-223372036854775807, kTenTo18));
   for (Whole x : {Whole{0}, Whole{1}, Whole{-1}, kTenTo18, -kTenTo18, Whole{123456789}})
     EXPECT_EQ(ModReduce(x, 1), 0) << x;
 }
@@ -123,18 +131,19 @@ TEST(Mult, EdgeCases) {
       {-2, 3, 7, 1},
       {2, 3, -7, 6},
       {123456789, -987654321, 1, 0},
-      {kTenTo9 - 1, kTenTo9 - 1, kTenTo9, 1},                       // top of the first range
-      {kTenTo9, kTenTo9, kTenTo9 + 7, 49},                          // just above it
-      {kTenTo12 + 38, kTenTo12 + 38, kTenTo12 + 39, 1},            // just above 10^12
-      {kTenTo12 - 1, kTenTo12 - 1, kTenTo12, 1},                    // top of the second range
-      {kTenTo18 - 1, kTenTo18 - 1, kTenTo18, 1},                    // top of the third range
-      {kTenTo18, kTenTo18, 999999999999999989, 121},                // unreduced arguments
+      {kTenTo9 - 1, kTenTo9 - 1, kTenTo9, 1},            // top of the first range
+      {kTenTo9, kTenTo9, kTenTo9 + 7, 49},               // just above it
+      {kTenTo12 + 38, kTenTo12 + 38, kTenTo12 + 39, 1},  // just above 10^12
+      {kTenTo12 - 1, kTenTo12 - 1, kTenTo12, 1},         // top of the second range
+      {kTenTo18 - 1, kTenTo18 - 1, kTenTo18, 1},         // top of the third range
+      {kTenTo18, kTenTo18, 999999999999999989, 121},     // unreduced arguments
       {-kTenTo18, kTenTo18, 999999999999999989, 999999999999999989 - 121},
       {std::numeric_limits<Whole>::min(), 1, kTenTo18, ModReduce(-223372036854775808 + 0, kTenTo18)},
       {std::numeric_limits<Whole>::max(), std::numeric_limits<Whole>::max(), -kTenTo18,
        static_cast<Whole>((Wide(223372036854775807) * 223372036854775807) % kTenTo18)},
   };
-  for (const Case& c : cases) EXPECT_EQ(Mult(c.a, c.b, c.m), c.product) << c.a << " * " << c.b << " mod " << c.m;
+  for (const Case& c : cases)
+    EXPECT_EQ(Mult(c.a, c.b, c.m), c.product) << c.a << " * " << c.b << " mod " << c.m;
 }
 
 TEST(Mult, RefusesAModulusAbove1E18) {
@@ -163,6 +172,7 @@ TEST(Mult, MatchesExactArithmeticOnMillionsOfRandomCases) {
   auto in = [&](Whole lo, Whole hi) { return std::uniform_int_distribution<Whole>(lo, hi)(rng); };
   const Whole kMax = std::numeric_limits<Whole>::max();
   const Whole kMin = std::numeric_limits<Whole>::min();
+  // clang-format off
   struct Band {
     Whole lo, hi;
   } bands[] = {
@@ -175,6 +185,7 @@ TEST(Mult, MatchesExactArithmeticOnMillionsOfRandomCases) {
       {kTenTo12 + 1, kTenTo18},
       {kTenTo18 - 1000000, kTenTo18},
   };
+  // clang-format on
   long checked = 0;
   for (const Band& band : bands) {
     for (int i = 0; i < 750000; ++i) {
@@ -182,6 +193,7 @@ TEST(Mult, MatchesExactArithmeticOnMillionsOfRandomCases) {
       if (i % 2) m = -m;
       Whole am = m < 0 ? -m : m;
       Whole a, b;
+      // clang-format off
       switch (i % 5) {
         case 0: a = in(0, am - 1); b = in(0, am - 1); break;               // reduced
         case 1: a = in(-am / 2, am / 2); b = in(-am / 2, am / 2); break;  // nearest residues
@@ -189,6 +201,7 @@ TEST(Mult, MatchesExactArithmeticOnMillionsOfRandomCases) {
         case 3: a = in(kMin, kMax); b = in(kMin, kMax); break;
         default: a = am - in(1, 3); b = am - in(1, 3); break;              // near m
       }
+      // clang-format on
       ASSERT_EQ(Mult(a, b, m), Reference(a, b, m)) << a << " * " << b << " mod " << m;
       ++checked;
     }

@@ -125,8 +125,7 @@ std::string Shorten(std::string_view text, int width) {
   return FirstCells(text, width - 3) + "...";
 }
 
-std::string PlainText(const std::vector<Group>& groups, std::string_view command,
-                      std::string_view version) {
+std::string PlainText(const std::vector<Group>& groups, std::string_view command, std::string_view version) {
   constexpr int kWidth = 80;
   constexpr int kAboutWidth = kWidth - (kAboutColumn - 1);
   const std::string indent(kAboutColumn - 1, ' ');

@@ -52,8 +52,7 @@ std::string Shorten(std::string_view text, int width);
 // "./nt"), then each group: its kind, and one entry a program, the name in a
 // column of its own and the about line wrapped beside it. No line is longer
 // than 80 cells.
-std::string PlainText(const std::vector<Group>& groups, std::string_view command,
-                      std::string_view version);
+std::string PlainText(const std::vector<Group>& groups, std::string_view command, std::string_view version);
 
 // The column where the about lines start in the plain text and on the screen.
 inline constexpr int kAboutColumn = 23;

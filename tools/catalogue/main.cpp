@@ -64,8 +64,8 @@ std::vector<Group> groups;
 // One row of the list: a kind's heading, a program, or the blank between groups.
 struct Row {
   enum class Kind { kHeading, kProgram, kBlank } kind;
-  std::string text;      // the heading
-  const Entry* entry;    // the program
+  std::string text;    // the heading
+  const Entry* entry;  // the program
 };
 
 class Catalogue {
@@ -200,7 +200,8 @@ class Catalogue {
         DrawKeyBar({BarKey(" PgUp PgDn"), BarWords(" page    "), BarKey("Enter"), BarWords(" run    "),
                     BarKey("Esc"), BarWords(" back to the catalogue")});
       else
-        DrawKeyBar({BarKey(" Enter"), BarWords(" run    "), BarKey("Esc"), BarWords(" back to the catalogue")});
+        DrawKeyBar(
+            {BarKey(" Enter"), BarWords(" run    "), BarKey("Esc"), BarWords(" back to the catalogue")});
       const TableKey key = ReadCommandKey([](TableKey k) {
         if (k.extended)
           return k.code == kScanPgUp || k.code == kScanPgDn || k.code == kScanUp || k.code == kScanDown ||
@@ -248,8 +249,7 @@ class Catalogue {
     }
     if (child > 0) {
       int status;
-      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     } else {
       std::fprintf(stderr, "nt: cannot start %s: %s\n", name.c_str(), std::strerror(errno));
     }
@@ -270,8 +270,7 @@ class Catalogue {
       raw.c_cc[VTIME] = 0;
       tcsetattr(STDIN_FILENO, TCSANOW, &raw);
       char byte;
-      while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
-      }
+      while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {}
       // The rest of a key that sends several bytes (an arrow, PgDn) goes with it.
       usleep(30'000);
       tcflush(STDIN_FILENO, TCIFLUSH);

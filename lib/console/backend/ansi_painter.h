@@ -33,9 +33,9 @@ class AnsiPainter {
 
   std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};
   std::array<bool, Screen::kRows> known_{};  // whether shown_ holds the row as the terminal shows it
-  int fg_ = -1;                               // the terminal's current colours (-1: not known)
+  int fg_ = -1;                              // the terminal's current colours (-1: not known)
   int bg_ = -1;
-  int cursor_x_ = 0;                          // where the terminal's cursor is (0: not known)
+  int cursor_x_ = 0;  // where the terminal's cursor is (0: not known)
   int cursor_y_ = 0;
 };
 

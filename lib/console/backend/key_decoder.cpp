@@ -17,14 +17,24 @@ Key Extended(int scan) { return Key{true, static_cast<std::uint8_t>(scan)}; }
 // The key of "ESC [ n ~".
 std::optional<Key> TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return Extended(kScanHome);
+    case 1:
+    case 7: return Extended(kScanHome);
     case 2: return Extended(kScanIns);
     case 3: return Extended(kScanDel);
-    case 4: case 8: return Extended(kScanEnd);
+    case 4:
+    case 8: return Extended(kScanEnd);
     case 5: return Extended(kScanPgUp);
     case 6: return Extended(kScanPgDn);
-    case 11: case 12: case 13: case 14: case 15: return Extended(kScanF1 + n - 11);
-    case 17: case 18: case 19: case 20: case 21: return Extended(kScanF1 + 5 + n - 17);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return Extended(kScanF1 + n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return Extended(kScanF1 + 5 + n - 17);
     default: return std::nullopt;
   }
 }
@@ -38,7 +48,10 @@ std::optional<Key> LetterKey(int c) {
     case 'D': return Extended(kScanLeft);
     case 'H': return Extended(kScanHome);
     case 'F': return Extended(kScanEnd);
-    case 'P': case 'Q': case 'R': case 'S': return Extended(kScanF1 + c - 'P');
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': return Extended(kScanF1 + c - 'P');
     default: return std::nullopt;
   }
 }

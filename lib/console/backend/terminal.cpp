@@ -25,7 +25,7 @@ constexpr int kEscapeDelayMs = 25;
 
 // Colour numbers 0-7 of the screen in curses' order (the screen counts blue as 1,
 // curses counts red as 1).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 long NowNs() {
@@ -144,21 +144,23 @@ class TerminalBackend : public Backend {
     if (status == ERR) return std::nullopt;
     if (status == KEY_CODE_YES) {
       switch (ch) {
-        case KEY_PPAGE: case KEY_A3: return Extended(kScanPgUp);
-        case KEY_NPAGE: case KEY_C3: return Extended(kScanPgDn);
+        case KEY_PPAGE:
+        case KEY_A3: return Extended(kScanPgUp);
+        case KEY_NPAGE:
+        case KEY_C3: return Extended(kScanPgDn);
         case KEY_UP: return Extended(kScanUp);
         case KEY_DOWN: return Extended(kScanDown);
         case KEY_LEFT: return Extended(kScanLeft);
         case KEY_RIGHT: return Extended(kScanRight);
-        case KEY_HOME: case KEY_A1: return Extended(kScanHome);
-        case KEY_END: case KEY_C1: return Extended(kScanEnd);
+        case KEY_HOME:
+        case KEY_A1: return Extended(kScanHome);
+        case KEY_END:
+        case KEY_C1: return Extended(kScanEnd);
         case KEY_IC: return Extended(kScanIns);
         case KEY_DC: return Extended(kScanDel);
         case KEY_BACKSPACE: return Key{false, kKeyBackspace};
         case KEY_ENTER: return Key{false, kKeyEnter};
-        case KEY_RESIZE:
-          Present(true);
-          return std::nullopt;
+        case KEY_RESIZE: Present(true); return std::nullopt;
         default:
           if (ch >= static_cast<wint_t>(KEY_F(1)) && ch <= static_cast<wint_t>(KEY_F(10)))
             return Extended(kScanF1 + static_cast<int>(ch - KEY_F(1)));
@@ -185,7 +187,10 @@ class TerminalBackend : public Backend {
     short cfg = fg == 7 ? -1 : kCursesColour[fg & 7];
     short cbg = bg == 0 ? -1 : kCursesColour[bg & 7];
     if (bright_fg && cfg >= 0) {
-      if (colours_ >= 16) cfg = static_cast<short>(cfg + 8); else attrs |= A_BOLD;
+      if (colours_ >= 16)
+        cfg = static_cast<short>(cfg + 8);
+      else
+        attrs |= A_BOLD;
     }
     if (bg >= 8 && cbg >= 0 && colours_ >= 16) cbg = static_cast<short>(cbg + 8);
     if (cfg == -1 && cbg == -1) return attrs;

@@ -7,7 +7,6 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-
 #include <string>
 
 #include "console/backend/ansi_painter.h"
@@ -15,21 +14,12 @@
 
 // The worker's side. Those marked async suspend the program (Asyncify) until
 // the browser answers, so that the page stays live while a program waits.
-EM_JS(void, nt_web_paint, (const char* data, int size), {
-  Module.ntHost.paint(UTF8ToString(data, size));
-});
-EM_JS(int, nt_web_take_keys, (unsigned char* buffer, int capacity), {
-  return Module.ntHost.takeKeys(HEAPU8, buffer, capacity);
-});
-EM_ASYNC_JS(void, nt_web_wait_keys, (), {
-  await Module.ntHost.waitKeys();
-});
-EM_ASYNC_JS(void, nt_web_sleep, (int milliseconds), {
-  await Module.ntHost.sleep(milliseconds);
-});
-EM_ASYNC_JS(void, nt_web_yield, (), {
-  await Module.ntHost.yieldNow();
-});
+EM_JS(void, nt_web_paint, (const char* data, int size), { Module.ntHost.paint(UTF8ToString(data, size)); });
+EM_JS(int, nt_web_take_keys, (unsigned char* buffer, int capacity),
+      { return Module.ntHost.takeKeys(HEAPU8, buffer, capacity); });
+EM_ASYNC_JS(void, nt_web_wait_keys, (), { await Module.ntHost.waitKeys(); });
+EM_ASYNC_JS(void, nt_web_sleep, (int milliseconds), { await Module.ntHost.sleep(milliseconds); });
+EM_ASYNC_JS(void, nt_web_yield, (), { await Module.ntHost.yieldNow(); });
 // The printer device: what the printer writes to it goes to the page, which
 // offers it as a download named after the native printer's file.
 EM_JS(void, nt_web_make_printer, (const char* path, const char* name), {
@@ -40,13 +30,14 @@ EM_JS(void, nt_web_make_printer, (const char* path, const char* name), {
     close: function(stream) {},
     read: function(stream, buffer, offset, length, position) { return 0; },
     // A stream, not a file: the printer appends, and every place is its end.
-    llseek: function(stream, offset, whence) { return 0; },
+    llseek: function(stream, offset, whence) {
+  return 0; },
     write: function(stream, buffer, offset, length, position) {
-      Module.ntHost.print(fileName, new Uint8Array(buffer.subarray(offset, offset + length)));
-      return length;
+  Module.ntHost.print(fileName, new Uint8Array(buffer.subarray(offset, offset + length)));
+  return length;
     },
-  });
-  FS.mkdev(UTF8ToString(path), device);
+});
+FS.mkdev(UTF8ToString(path), device);
 });
 
 namespace nt {
