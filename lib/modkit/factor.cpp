@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "modkit/internal/split.h"
+#include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
-#include "modkit/split.h"
-#include "modkit/trial.h"
 #include "whole/text.h"
 
 namespace nt {

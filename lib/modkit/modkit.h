@@ -5,6 +5,12 @@
 // library writes nothing itself and reads no keys; what it needs from the user
 // while it works (a key that interrupts a factorisation) comes through the
 // FactorWatch its caller passes in.
+//
+// The library's public headers are this one and detmod.h. The headers in
+// internal/ hold the inner parts of its routines (the wheel's divisibility test,
+// Montgomery arithmetic, the proof of primality and Pollard's rho); the tests and
+// benchmarks of those parts include them by name, and so does a program that
+// shares one (certify's trial division uses the wheel's test).
 #pragma once
 
 #include <array>

@@ -1,13 +1,13 @@
 // Proofs of primality by strong tests, and Pollard's rho, both in Montgomery
 // arithmetic, for the numbers that Canonic's trial division leaves.
-#include "modkit/split.h"
+#include "modkit/internal/split.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "modkit/montgomery.h"
+#include "modkit/internal/montgomery.h"
 #include "whole/whole.h"
 
 namespace nt::detail {

@@ -18,8 +18,8 @@
 #include "console/backend/backend.h"
 #include "console/console.h"
 #include "console/entry.h"
+#include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
-#include "modkit/trial.h"
 
 namespace nt::certify {
 

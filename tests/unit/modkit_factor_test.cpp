@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "modkit/internal/split.h"
+#include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
-#include "modkit/split.h"
-#include "modkit/trial.h"
 #include "support/stops.h"
 
 namespace nt {
