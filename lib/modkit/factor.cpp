@@ -5,6 +5,7 @@
 // division again from where it stopped, interruptible as before.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "modkit/internal/split.h"
@@ -16,23 +17,15 @@ namespace nt {
 
 namespace {
 
-struct Factors {
-  std::int16_t& count;
-  PrimeList& primes;
-  ExponentList& exponents;
-};
-
 // Divides every factor d out of m, entering d with its exponent when it divides.
-void DivideOut(Whole d, Whole& m, Factors& f) {
+void DivideOut(Whole d, Whole& m, Factorisation& f) {
   if (m % d != 0) return;
-  ++f.count;
-  f.primes[f.count] = d;
-  f.exponents[f.count] = 1;
-  m /= d;
-  while (m % d == 0) {
+  int exponent = 0;
+  do {
     m /= d;
-    ++f.exponents[f.count];
-  }
+    ++exponent;
+  } while (m % d == 0);
+  f.Append(d, exponent);
 }
 
 // The first blocks of the wheel, whose divisors are tried before the fast
@@ -90,18 +83,16 @@ constexpr TrialTable MakeTrialTable() {
 constexpr TrialTable kTrial = MakeTrialTable();
 
 // DivideOut for a prime of the table, without a division.
-inline void DivideOutPrime(const TrialPrime& t, Whole& m, Factors& f) {
+inline void DivideOutPrime(const TrialPrime& t, Whole& m, Factorisation& f) {
   std::uint64_t q = static_cast<std::uint64_t>(m) * t.inverse;
   if (q > t.limit) [[likely]]
     return;
-  ++f.count;
-  f.primes[f.count] = t.p;
-  f.exponents[f.count] = 1;
-  m = static_cast<Whole>(q);
-  while ((q = static_cast<std::uint64_t>(m) * t.inverse) <= t.limit) {
+  int exponent = 0;
+  do {
     m = static_cast<Whole>(q);
-    ++f.exponents[f.count];
-  }
+    ++exponent;
+  } while ((q = static_cast<std::uint64_t>(m) * t.inverse) <= t.limit);
+  f.Append(t.p, exponent);
 }
 
 // n written as a real with two significant digits: a sign position (blank or
@@ -154,8 +145,8 @@ class Unwatched : public FactorWatch {
 };
 
 // The watch asked to stop before the block after d: report and end.
-[[noreturn]] void Interrupted(FactorWatch& watch, Whole n, Whole m, Whole d, const Factors& f) {
-  watch.Report(FactorInterruption{n, d, m, f.count, f.primes, f.exponents});
+[[noreturn]] void Interrupted(FactorWatch& watch, Whole n, Whole m, Whole d, const Factorisation& f) {
+  watch.Report(FactorInterruption{n, d, m, f});
   Stop({});
 }
 
@@ -166,8 +157,7 @@ FactorWatch& NeverInterrupted() {
   return watch;
 }
 
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch,
-             std::int64_t budget) {
+Factorisation Canonic(Whole n, FactorWatch& watch, std::int64_t budget) {
   if (n <= 0) {
     Stop({"The procedure Canonic does not accept numbers ≤ 0 ", Concat("such as ", ExponentForm(n), ".")});
   }
@@ -176,10 +166,7 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   }
   watch.Begin();
   Whole m = n;
-  count = 0;
-  primes.fill(0);
-  exponents.fill(0);
-  Factors f{count, primes, exponents};
+  Factorisation f;
   DivideOut(2, m, f);
   DivideOut(3, m, f);
   DivideOut(5, m, f);
@@ -196,14 +183,11 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   if (m > d * d) {
     // m has no prime factor up to d and is not itself a prime up to d^2: the
     // fast part, which needs no poll (its budget keeps it within milliseconds).
-    detail::PrimePowers rest;
-    if (detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget, rest)) {
-      for (int i = 0; i < rest.count; ++i) {
-        ++count;
-        primes[count] = static_cast<Whole>(rest.primes[i]);
-        exponents[count] = static_cast<std::int16_t>(rest.exponents[i]);
-      }
-      return;
+    const std::optional<Factorisation> rest =
+        detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget);
+    if (rest) {
+      for (const PrimePower& q : *rest) f.Append(q.prime, q.exponent);
+      return f;
     }
     // The budget ran out. What the fast part found is dropped, and trial
     // division goes on from d with m as it was: every factor is then found by
@@ -223,11 +207,8 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
     }
     d += 30;
   }
-  if (m > 1) {
-    ++count;
-    primes[count] = m;
-    exponents[count] = 1;
-  }
+  if (m > 1) f.Append(m, 1);
+  return f;
 }
 
 }  // namespace nt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "modkit/internal/montgomery.h"
@@ -138,7 +139,7 @@ U64 RhoDivisor(U64 n, std::int64_t& budget) {
   }
 }
 
-bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, PrimePowers& out) {
+std::optional<Factorisation> SplitIntoPrimes(U64 m, U64 d, std::int64_t budget) {
   // The pieces still to be factored, each with the exponent it carries. A
   // piece is split into two, so there are never more pieces than prime
   // factors counted with multiplicity (at most 60).
@@ -161,7 +162,7 @@ bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, PrimePowers& out) {
       found[found_count++] = piece;
       continue;
     }
-    if (budget < kProofCost) return false;
+    if (budget < kProofCost) return std::nullopt;
     budget -= kProofCost;
     if (ProvenPrime(v)) {
       found[found_count++] = piece;
@@ -173,23 +174,20 @@ bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, PrimePowers& out) {
       continue;
     }
     const U64 g = RhoDivisor(v, budget);
-    if (g == 0) return false;
+    if (g == 0) return std::nullopt;
     pieces[pending++] = {g, piece.exponent};
     pieces[pending++] = {v / g, piece.exponent};
   }
   // In increasing order, one entry for each prime.
   std::sort(found, found + found_count, [](const Piece& a, const Piece& b) { return a.value < b.value; });
-  out.count = 0;
-  for (int i = 0; i < found_count; ++i) {
-    if (out.count > 0 && out.primes[out.count - 1] == found[i].value) {
-      out.exponents[out.count - 1] += found[i].exponent;
-    } else {
-      out.primes[out.count] = found[i].value;
-      out.exponents[out.count] = found[i].exponent;
-      ++out.count;
-    }
+  Factorisation out;
+  for (int i = 0; i < found_count;) {
+    const U64 prime = found[i].value;
+    int exponent = 0;
+    for (; i < found_count && found[i].value == prime; ++i) exponent += found[i].exponent;
+    out.Append(static_cast<Whole>(prime), exponent);
   }
-  return true;
+  return out;
 }
 
 }  // namespace nt::detail

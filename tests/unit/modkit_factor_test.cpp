@@ -15,31 +15,15 @@
 #include "modkit/internal/split.h"
 #include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
+#include "support/factorisations.h"
 #include "support/stops.h"
 
 namespace nt {
 namespace {
 
 using testing::StopMessage;
-using Factorisation = std::vector<std::pair<Whole, int>>;
 
-// Canonic's result as (prime, exponent) pairs, after checking that every entry
-// after the last is 0 (the arrays are filled with junk first).
-Factorisation Factor(Whole n) {
-  std::int16_t count = -1;
-  PrimeList primes;
-  ExponentList exponents;
-  primes.fill(-7);
-  exponents.fill(-7);
-  Canonic(n, count, primes, exponents, NeverInterrupted());
-  Factorisation result;
-  for (int i = 1; i <= count; ++i) result.emplace_back(primes[i], exponents[i]);
-  for (int i = count + 1; i <= 15; ++i) {
-    EXPECT_EQ(primes[i], 0) << "entry " << i << " for " << n;
-    EXPECT_EQ(exponents[i], 0) << "entry " << i << " for " << n;
-  }
-  return result;
-}
+Factorisation Factor(Whole n) { return Canonic(n, NeverInterrupted()); }
 
 TEST(Canonic, Factorisations) {
   // clang-format off
@@ -136,7 +120,7 @@ class StopAtPoll : public FactorWatch {
     n = at.n;
     tested = at.tested;
     cofactor = at.cofactor;
-    for (int i = 1; i <= at.count; ++i) found.emplace_back(at.primes[i], at.exponents[i]);
+    found = at.found;
   }
 
   int begun = 0, polls = 0;
@@ -150,10 +134,7 @@ class StopAtPoll : public FactorWatch {
 
 // Factors n under the watch; the stop's message, or nothing when Canonic returned.
 std::optional<std::string> FactorUnder(Whole n, FactorWatch& watch) {
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  return StopMessage([&] { Canonic(n, count, primes, exponents, watch); });
+  return StopMessage([&] { Canonic(n, watch); });
 }
 
 // Stopped at the first poll, before the first block of the wheel: 2, 3 and 5
@@ -249,14 +230,8 @@ TEST(Canonic, PollsOnlyInTheFirstBlocksWhenTheFastPartFinishes) {
 // Factors n with the fast part's budget given; the factorisation and the number
 // of polls.
 std::pair<Factorisation, int> FactorWithBudget(Whole n, std::int64_t budget) {
-  std::int16_t count = -1;
-  PrimeList primes;
-  ExponentList exponents;
   StopAtPoll watch(0);
-  Canonic(n, count, primes, exponents, watch, budget);
-  Factorisation result;
-  for (int i = 1; i <= count; ++i) result.emplace_back(primes[i], exponents[i]);
-  for (int i = count + 1; i <= 15; ++i) EXPECT_TRUE(primes[i] == 0 && exponents[i] == 0) << n;
+  const Factorisation result = Canonic(n, watch, budget);
   return {result, watch.polls};
 }
 
@@ -314,11 +289,8 @@ TEST(RhoDivisor, StopsWhenTheBudgetIsSpent) {
 TEST(Canonic, StopsInTheFallbackLikeTrialDivision) {
   const Whole n = 49LL * 13 * 1009 * 1000003 * 1555847;
   for (std::int64_t budget : {std::int64_t{0}, 2 * detail::kProofCost + 200}) {
-    std::int16_t count;
-    PrimeList primes;
-    ExponentList exponents;
     StopAtPoll watch(1000);
-    EXPECT_EQ(StopMessage([&] { Canonic(n, count, primes, exponents, watch, budget); }), "");
+    EXPECT_EQ(StopMessage([&] { Canonic(n, watch, budget); }), "");
     ASSERT_TRUE(watch.reported);
     EXPECT_EQ(watch.tested, 30 * 999 + 1);
     EXPECT_EQ(watch.found, (Factorisation{{7, 2}, {13, 1}, {1009, 1}}));

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "modkit/modkit.h"
 
 namespace nt::detail {
 
@@ -38,17 +41,10 @@ bool ProvenPrime(std::uint64_t n);
 // is the bound.
 std::uint64_t RhoDivisor(std::uint64_t n, std::int64_t& budget);
 
-// The prime factors of m > 1 with every prime factor above d, as the distinct
-// primes in increasing order with their exponents: primes[0..count) and
-// exponents[0..count). Composite pieces are split by RhoDivisor, perfect squares
-// by their square root, and every piece above d^2 is proved prime; the work
-// stops after budget multiplications, and then the answer is false and the
-// lists are left unfinished.
-struct PrimePowers {
-  int count = 0;
-  std::array<std::uint64_t, 16> primes{};
-  std::array<int, 16> exponents{};
-};
-bool SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget, PrimePowers& out);
+// The factorisation of 1 < m < 2^60 with every prime factor above d. Composite
+// pieces are split by RhoDivisor, perfect squares by their square root, and
+// every piece above d^2 is proved prime; the work stops after budget
+// multiplications, and then there is no answer.
+std::optional<Factorisation> SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget);
 
 }  // namespace nt::detail
