@@ -1,4 +1,5 @@
-// PrimRoot and Phi, from the factorisation of Canonic.
+// PrimRoot: the least primitive root above a of a prime, from the factorisation
+// of p - 1.
 #include <cstdint>
 #include <limits>
 
@@ -30,21 +31,6 @@ Whole PrimRoot(Whole p, Whole a, FactorWatch& watch) {
     }
     if (r != 1) return g;
   }
-}
-
-Whole Phi(Whole n, FactorWatch& watch) {
-  if (!(n > 0)) {
-    Stop({Concat("phi(", n, ") is undefined.")});
-  }
-  if (n > kTenTo18) {
-    Stop({Concat("Cannot evaluate phi(n) because n = ", n, " is too large.")});
-  }
-  Whole phi = 1;
-  for (const PrimePower& q : Canonic(n, watch)) {
-    phi *= q.prime - 1;
-    for (int j = 1; j < q.exponent; ++j) phi *= q.prime;
-  }
-  return phi;
 }
 
 }  // namespace nt
