@@ -201,6 +201,17 @@ Whole Phi(Whole n, FactorWatch& watch);
 // when n divides a; false for every other even n). n < 2 is refused.
 bool SPSP(Whole a, Whole n);
 
+// The least of the first twelve prime bases 2, 3, 5, ..., 37 to which n is not
+// a strong probable prime, as SPSP decides it (a base that n divides is
+// passed), for every n >= 2; 0 when n passes the test to all twelve, which
+// below 3.1 * 10^23 only a prime does. An even n > 2 has the witness 2; n < 2
+// is refused as SPSP refuses it.
+int LeastStrongWitness(Whole n);
+
+// Whether n is prime, for every Whole n (none below 2 is): the deterministic
+// strong tests that prove Canonic's cofactors prime (internal/split.h).
+bool IsPrime(Whole n);
+
 // The least prime above x for 0 <= x <= 10^9 (2 when x < 2), by a short sieve;
 // 0 for any other x.
 std::int32_t NextPrime(std::int32_t x);

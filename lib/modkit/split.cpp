@@ -83,6 +83,24 @@ U64 BinaryGcd(U64 a, U64 b) {
 
 }  // namespace
 
+bool StrongProbablePrime(U64 n, U64 a) {
+  a %= n;
+  if (a == 0) return true;
+  const int s = __builtin_ctzll(n - 1);
+  U64 x = 1;
+  for (U64 e = (n - 1) >> s, b = a; e != 0; e >>= 1) {
+    if (e & 1) x = MulModWide(x, b, n);
+    b = MulModWide(b, b, n);
+  }
+  if (x == 1 || x == n - 1) return true;
+  for (int r = 1; r < s; ++r) {
+    x = MulModWide(x, x, n);
+    if (x == n - 1) return true;
+    if (x == 1) return false;  // a square root of 1 other than 1 and -1
+  }
+  return false;
+}
+
 bool ProvenPrime(U64 n) {
   const Montgomery mont(n);
   const int s = __builtin_ctzll(n - 1);

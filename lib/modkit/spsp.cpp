@@ -1,6 +1,8 @@
-// SPSP: the strong pseudoprime test of n to one base.
+// SPSP: the strong pseudoprime test of n to one base; LeastStrongWitness: the
+// least of the first twelve prime bases whose test n fails.
 #include <cstdint>
 
+#include "modkit/internal/split.h"
 #include "modkit/modkit.h"
 #include "whole/text.h"
 
@@ -26,6 +28,15 @@ bool SPSP(Whole a, Whole n) {
     if (x == 1) return false;  // a square root of 1 other than 1 and -1
   }
   return false;
+}
+
+int LeastStrongWitness(Whole n) {
+  if (n < 2) SPSP(2, n);  // refused with SPSP's message
+  if (n % 2 == 0) return n == 2 ? 0 : 2;
+  // The strong test in 128-bit products, which unlike Mult takes n above 10^18.
+  for (int b : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37})
+    if (!detail::StrongProbablePrime(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(b))) return b;
+  return 0;
 }
 
 }  // namespace nt

@@ -25,6 +25,11 @@ inline constexpr std::array<std::uint64_t, 3> kSmallProofBases = {2, 7, 61};
 inline constexpr std::array<std::uint64_t, 7> kProofBases = {2,      325,     9375,      28178,
                                                              450775, 9780504, 1795265022};
 
+// Whether the odd n >= 3 is a strong probable prime to base a (true when n
+// divides a), in plain 128-bit products: for any n below 2^64, where speed
+// matters less than range.
+bool StrongProbablePrime(std::uint64_t n, std::uint64_t a);
+
 // The multiplications one call of ProvenPrime takes at most: for each base
 // fewer than 64 squarings and 64 products (n has at most 62 bits).
 inline constexpr std::int64_t kProofCost = 7 * 2 * 64;
