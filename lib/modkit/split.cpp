@@ -88,8 +88,10 @@ bool StrongProbablePrime(U64 n, U64 a) {
   if (a == 0) return true;
   const int s = __builtin_ctzll(n - 1);
   U64 x = 1;
-  for (U64 e = (n - 1) >> s, b = a; e != 0; e >>= 1) {
+  for (U64 e = (n - 1) >> s, b = a;;) {
     if (e & 1) x = MulModWide(x, b, n);
+    e >>= 1;
+    if (e == 0) break;
     b = MulModWide(b, b, n);
   }
   if (x == 1 || x == n - 1) return true;

@@ -13,27 +13,17 @@ bool SPSP(Whole a, Whole n) {
     Stop({"Cannot apply the strong pseudoprime", " test to a number < 2,", Concat("such as ", n, ".")});
   }
   if (a % n == 0) return true;  // the test says nothing about n
-  Whole d = n - 1;
-  if (d % 2 != 0) return n == 2;
-  int s = 0;
-  while (d % 2 == 0) {
-    ++s;
-    d /= 2;
-  }
-  Whole x = PowerMod(a, d, n);
-  if (x == 1 || x == n - 1) return true;
-  for (int i = 1; i < s; ++i) {
-    x = Mult(x, x, n);
-    if (x == n - 1) return true;
-    if (x == 1) return false;  // a square root of 1 other than 1 and -1
-  }
-  return false;
+  if (n % 2 == 0) return n == 2;
+  // An odd n above 10^18 is refused as Mult refuses such a modulus.
+  const std::uint64_t un = static_cast<std::uint64_t>(n);
+  if (n > kTenTo18) detail::MultModulusTooBig(un);
+  return detail::StrongProbablePrime(un, detail::Residue(a, un));
 }
 
 int LeastStrongWitness(Whole n) {
   if (n < 2) SPSP(2, n);  // refused with SPSP's message
   if (n % 2 == 0) return n == 2 ? 0 : 2;
-  // The strong test in 128-bit products, which unlike Mult takes n above 10^18.
+  // The strong test itself, which unlike SPSP takes n above 10^18.
   for (int b : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37})
     if (!detail::StrongProbablePrime(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(b))) return b;
   return 0;

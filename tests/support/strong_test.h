@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace nt::testing {
 
@@ -40,5 +41,26 @@ inline bool IsPrimeByTwelveBases(std::uint64_t n) {
     if (!StrongProbablePrime(n, b)) return false;
   return true;
 }
+
+// Random numbers for the tests of primality: uniform in [lo, hi], and random
+// primes there (odd ones, by the reference).
+class RandomNumbers {
+ public:
+  explicit RandomNumbers(std::uint64_t seed) : rng_(seed) {}
+
+  std::uint64_t In(std::uint64_t lo, std::uint64_t hi) {
+    return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng_);
+  }
+
+  std::uint64_t PrimeIn(std::uint64_t lo, std::uint64_t hi) {
+    for (;;) {
+      const std::uint64_t p = In(lo, hi) | 1;
+      if (IsPrimeByTwelveBases(p)) return p;
+    }
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
 
 }  // namespace nt::testing

@@ -44,16 +44,9 @@ TEST(IsPrime, Verdicts) {
 // Random numbers of every size, odd ones near 2^62 and up to 2^63, and products
 // of two primes, against the reference.
 TEST(IsPrime, AgreesWithTheTwelvePrimeBases) {
-  std::mt19937_64 rng(6007);
-  auto in = [&](std::uint64_t lo, std::uint64_t hi) {
-    return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng);
-  };
-  auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) {
-    for (;;) {
-      const std::uint64_t p = in(lo, hi) | 1;
-      if (IsPrimeByTwelveBases(p)) return p;
-    }
-  };
+  testing::RandomNumbers random(6007);
+  auto in = [&](std::uint64_t lo, std::uint64_t hi) { return random.In(lo, hi); };
+  auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) { return random.PrimeIn(lo, hi); };
   const std::uint64_t two_to_62 = std::uint64_t{1} << 62;
   int primes = 0;
   for (int i = 0; i < 40000; ++i) {

@@ -128,16 +128,9 @@ TEST(ProvenPrime, Primes) {
 // Random odd numbers, products of two primes and squares of primes, below 2^62,
 // against the reference.
 TEST(ProvenPrime, AgreesWithTheTwelvePrimeBases) {
-  std::mt19937_64 rng(2207);
-  auto in = [&](std::uint64_t lo, std::uint64_t hi) {
-    return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng);
-  };
-  auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) {
-    for (;;) {
-      const std::uint64_t p = in(lo, hi) | 1;
-      if (IsPrimeByTwelveBases(p)) return p;
-    }
-  };
+  testing::RandomNumbers random(2207);
+  auto in = [&](std::uint64_t lo, std::uint64_t hi) { return random.In(lo, hi); };
+  auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) { return random.PrimeIn(lo, hi); };
   int primes = 0;
   for (int i = 0; i < 60000; ++i) {
     std::uint64_t n;

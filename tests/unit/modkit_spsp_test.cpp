@@ -49,6 +49,16 @@ TEST(SPSP, RefusesNumbersBelowTwo) {
   }
 }
 
+// Above 10^18 an odd n is refused as Mult refuses such a modulus; an even one,
+// and one that divides the base, are answered before any product.
+TEST(SPSP, AnOddNumberAbove1E18IsRefusedByMult) {
+  EXPECT_EQ(StopMessage([] { SPSP(2, kTenTo18 + 1); }),
+            "Cannot multiply residue classes\n"
+            "because the modulus 1000000000000000001 is too big.\n");
+  EXPECT_EQ(SPSP(3, kTenTo18 + 2), false);
+  EXPECT_EQ(SPSP(0, kTenTo18 + 1), true);
+}
+
 // Carmichael numbers pass the Fermat test to every base prime to them, but not
 // the strong test: most fail it to base 2, 15841 and 29341 to base 3. Strong
 // pseudoprimes to base 2 fail it to a later base; 3825123056546413051 passes

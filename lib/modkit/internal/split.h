@@ -26,8 +26,9 @@ inline constexpr std::array<std::uint64_t, 7> kProofBases = {2,      325,     93
                                                              450775, 9780504, 1795265022};
 
 // Whether the odd n >= 3 is a strong probable prime to base a (true when n
-// divides a), in plain 128-bit products: for any n below 2^64, where speed
-// matters less than range.
+// divides a), in plain 128-bit products, for any n below 2^64: with n - 1 =
+// 2^s q, q odd, a^q is 1 or -1, or one of its s - 1 squarings is -1 (and no
+// square before it is 1). SPSP and LeastStrongWitness are made of it.
 bool StrongProbablePrime(std::uint64_t n, std::uint64_t a);
 
 // The multiplications one call of ProvenPrime takes at most: for each base
