@@ -6,10 +6,18 @@
 
 namespace nt {
 
+namespace {
+
+// The refusal, kept out of line so that the powering below needs no more
+// registers for it.
+[[noreturn, gnu::noinline, gnu::cold]] void NegativeExponent(Whole k) {
+  Stop({Concat("Exponent ", k, " must be  non-negative.")});
+}
+
+}  // namespace
+
 Whole PowerMod(Whole a, Whole k, Whole m) {
-  if (k < 0) {
-    Stop({Concat("Exponent ", k, " must be  non-negative.")});
-  }
+  if (k < 0) NegativeExponent(k);
   if (k == 0) return 1;
   // Right-to-left binary powering, c = a^k. Every step is Mult(x, y, m) on
   // operands already reduced into [0, |m|), so the checks and reductions Mult
