@@ -5,7 +5,6 @@
 // division again from where it stopped, interruptible as before.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "modkit/internal/split.h"
@@ -183,12 +182,8 @@ Factorisation Canonic(Whole n, FactorWatch& watch, std::int64_t budget) {
   if (m > d * d) {
     // m has no prime factor up to d and is not itself a prime up to d^2: the
     // fast part, which needs no poll (its budget keeps it within milliseconds).
-    const std::optional<Factorisation> rest =
-        detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget);
-    if (rest) {
-      for (const PrimePower& q : *rest) f.Append(q.prime, q.exponent);
+    if (detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget, f))
       return f;
-    }
     // The budget ran out. What the fast part found is dropped, and trial
     // division goes on from d with m as it was: every factor is then found by
     // trial division, and an interruption reports, as ever, the primes found

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "modkit/internal/montgomery.h"
@@ -159,7 +158,7 @@ U64 RhoDivisor(U64 n, std::int64_t& budget) {
   }
 }
 
-std::optional<Factorisation> SplitIntoPrimes(U64 m, U64 d, std::int64_t budget) {
+bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, Factorisation& into) {
   // The pieces still to be factored, each with the exponent it carries. A
   // piece is split into two, so there are never more pieces than prime
   // factors counted with multiplicity (at most 60).
@@ -182,7 +181,7 @@ std::optional<Factorisation> SplitIntoPrimes(U64 m, U64 d, std::int64_t budget) 
       found[found_count++] = piece;
       continue;
     }
-    if (budget < kProofCost) return std::nullopt;
+    if (budget < kProofCost) return false;
     budget -= kProofCost;
     if (ProvenPrime(v)) {
       found[found_count++] = piece;
@@ -194,20 +193,19 @@ std::optional<Factorisation> SplitIntoPrimes(U64 m, U64 d, std::int64_t budget) 
       continue;
     }
     const U64 g = RhoDivisor(v, budget);
-    if (g == 0) return std::nullopt;
+    if (g == 0) return false;
     pieces[pending++] = {g, piece.exponent};
     pieces[pending++] = {v / g, piece.exponent};
   }
   // In increasing order, one entry for each prime.
   std::sort(found, found + found_count, [](const Piece& a, const Piece& b) { return a.value < b.value; });
-  Factorisation out;
   for (int i = 0; i < found_count;) {
     const U64 prime = found[i].value;
     int exponent = 0;
     for (; i < found_count && found[i].value == prime; ++i) exponent += found[i].exponent;
-    out.Append(static_cast<Whole>(prime), exponent);
+    into.Append(static_cast<Whole>(prime), exponent);
   }
-  return out;
+  return true;
 }
 
 }  // namespace nt::detail

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <random>
 
 #include "modkit/internal/split.h"
@@ -17,10 +16,11 @@ namespace {
 using testing::IsPrimeByTwelveBases;
 using testing::StrongProbablePrime;
 
-// The factorisation of a number with no prime factor up to d: a piece up to d^2
-// is taken as a prime without a proof (so even a budget of 0 does), larger
-// ones are proved prime, split by rho or by their square root, and the same
-// prime met in several pieces is entered once with the sum of its exponents.
+// The factorisation of a number with no prime factor up to d, appended after
+// the primes below d found before: a piece up to d^2 is taken as a prime
+// without a proof (so even a budget of 0 does), larger ones are proved prime,
+// split by rho or by their square root, and the same prime met in several
+// pieces is entered once with the sum of its exponents.
 TEST(SplitIntoPrimes, Factorisations) {
   // clang-format off
   struct Case {
@@ -37,14 +37,26 @@ TEST(SplitIntoPrimes, Factorisations) {
       {1213ULL * 1213 * 1217 * 1217 * 1217 * 1213, 1201, kFactorBudget, {{1213, 3}, {1217, 3}}},
   };
   // clang-format on
-  for (const Case& c : cases) EXPECT_EQ(detail::SplitIntoPrimes(c.m, c.d, c.budget), c.factors) << c.m;
+  for (const Case& c : cases) {
+    Factorisation f;
+    EXPECT_TRUE(detail::SplitIntoPrimes(c.m, c.d, c.budget, f)) << c.m;
+    EXPECT_EQ(f, c.factors) << c.m;
+    Factorisation after_small{{2, 3}, {7, 1}};
+    EXPECT_TRUE(detail::SplitIntoPrimes(c.m, c.d, c.budget, after_small)) << c.m;
+    ASSERT_EQ(after_small.size(), 2 + c.factors.size()) << c.m;
+    EXPECT_EQ(after_small[0], (PrimePower{2, 3}));
+    EXPECT_EQ(after_small[1], (PrimePower{7, 1}));
+    for (int i = 0; i < c.factors.size(); ++i) EXPECT_EQ(after_small[2 + i], c.factors[i]) << c.m;
+  }
 }
 
 // Without the budget for a proof, or for rho to split a product, there is no
-// answer.
+// answer, and what was there is left as it was.
 TEST(SplitIntoPrimes, NoAnswerWhenTheBudgetRunsOut) {
-  EXPECT_EQ(detail::SplitIntoPrimes(999999999999999989, 1201, detail::kProofCost - 1), std::nullopt);
-  EXPECT_EQ(detail::SplitIntoPrimes(999999893ULL * 999999937, 1201, detail::kProofCost + 200), std::nullopt);
+  Factorisation f{{5, 2}};
+  EXPECT_FALSE(detail::SplitIntoPrimes(999999999999999989, 1201, detail::kProofCost - 1, f));
+  EXPECT_FALSE(detail::SplitIntoPrimes(999999893ULL * 999999937, 1201, detail::kProofCost + 200, f));
+  EXPECT_EQ(f, (Factorisation{{5, 2}}));
 }
 
 // Rho stops when its budget is spent and answers 0; with enough it finds a

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "modkit/modkit.h"
 
@@ -47,10 +46,13 @@ bool ProvenPrime(std::uint64_t n);
 // is the bound.
 std::uint64_t RhoDivisor(std::uint64_t n, std::int64_t& budget);
 
-// The factorisation of 1 < m < 2^60 with every prime factor above d. Composite
-// pieces are split by RhoDivisor, perfect squares by their square root, and
-// every piece above d^2 is proved prime; the work stops after budget
-// multiplications, and then there is no answer.
-std::optional<Factorisation> SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget);
+// The factorisation of 1 < m < 2^60 with every prime factor above d, appended
+// to into (whose primes are all below d). Composite pieces are split by
+// RhoDivisor, perfect squares by their square root, and every piece above d^2
+// is proved prime; the work stops after budget multiplications, and then the
+// answer is false and into is left as it was. (Appending in place spares
+// Canonic a copy of the whole list, which costs more than the proof of a
+// prime.)
+bool SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget, Factorisation& into);
 
 }  // namespace nt::detail
