@@ -1,7 +1,7 @@
 // Canonic: the canonical factorisation. Trial division with a wheel of 30 over
 // the first few hundred divisors, interruptible through its watch; then, for a
 // cofactor that is left, a proof that it is prime or a split by Pollard's rho
-// (split.h), within a budget of work; and when the budget runs out, trial
+// (internal/split.h), within a budget of work; and when the budget runs out, trial
 // division again from where it stopped, interruptible as before.
 #include <array>
 #include <cstdint>
@@ -32,7 +32,7 @@ void DivideOut(Whole d, Whole& m, Factorisation& f) {
 // below it trial division is cheaper.
 constexpr int kTrialBlocks = 40;
 constexpr std::uint64_t kTrialEnd = 30 * kTrialBlocks + 1;
-// Past them the test of trial.h serves every block (it needs d > m >> 50).
+// Past them the test of internal/trial.h serves every block (it needs d > m >> 50).
 static_assert(kTrialEnd > (static_cast<std::uint64_t>(kTenTo18) >> 50));
 
 // A prime p of those blocks with what the division-free test needs. For odd p
@@ -190,7 +190,7 @@ Factorisation Canonic(Whole n, FactorWatch& watch, std::int64_t budget) {
     // up to d and the cofactor left, which has no prime factor up to d.
   }
   // Trial division from d on. Each block is first put to the cheap test of
-  // trial.h, which needs d > m >> 50 (here d > 1200 and m < 2^60), and only a
+  // internal/trial.h, which needs d > m >> 50 (here d > 1200 and m < 2^60), and only a
   // block that may hold a divisor is divided exactly.
   detail::WheelBlockTest test(m);
   while (m > d * d) {
