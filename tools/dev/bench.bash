@@ -3,7 +3,9 @@
 # ./nt bench web: the web version against the native build (bench/web).
 dev_bench() {
   if [ "${1:-}" = web ]; then
-    install_missing "${nt_build_needs[@]}" "${nt_web_needs[@]}" "chromium chromium"
+    local -a chromium
+    mapfile -t chromium < <(nt_label_needs web)
+    install_missing "${nt_build_needs[@]}" "${nt_web_needs[@]}" "${chromium[@]}"
     build_targets programs library_timing
     build_web
     if ! cmake --build "$build/wasm" --target nt-library-timing >"$build/web.log" 2>&1; then

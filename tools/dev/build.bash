@@ -1,8 +1,11 @@
-# shellcheck shell=bash disable=SC2034,SC2154  # sourced by ./nt, which sets root, build and log
+# shellcheck shell=bash disable=SC2034,SC2154,SC2119,SC2120  # sourced by ./nt, which sets root, build and log
 # The native build in build/: configure, build targets, and the build's progress
 # on standard error while its output goes to build/build.log.
 
-# Configures the build when it has not been (with Ninja when it is there).
+# Configures the build when it has not been (with Ninja when it is there); with
+# "again", configures it again in any case, so that tools installed since, which
+# the configure step looks for (clang for the fuzz targets, node for the web
+# tests), are found.
 configure() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
     mkdir -p "$build"
@@ -10,6 +13,11 @@ configure() {
     local generator=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
     if ! cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+      cat "$log" >&2
+      exit 1
+    fi
+  elif [ "${1:-}" = again ]; then
+    if ! cmake -S "$root" -B "$build" >"$log" 2>&1; then
       cat "$log" >&2
       exit 1
     fi

@@ -3,7 +3,11 @@
 # its corpus in build/fuzz/corpus and what it finds in build/fuzz/findings.
 dev_fuzz() {
   local seconds=${1:-60} status=0 f name fuzz_log
-  install_missing "${nt_build_needs[@]}" "${nt_test_needs[@]}"
+  local -a needs
+  mapfile -t needs < <(nt_label_needs fuzz)
+  install_missing "${nt_build_needs[@]}" "${needs[@]}"
+  # Configured again: clang may have come in just now.
+  configure again
   build_targets nt_fuzz
   for f in "$build"/fuzz/bin/*_fuzz; do
     name=$(basename "$f")

@@ -14,16 +14,18 @@ nt_build_needs=(
   "libgmock-dev /usr/include/gmock/gmock.h"
   "libbenchmark-dev /usr/include/benchmark/benchmark.h"
 )
-# The tests.
+# The tests, each need followed by the labels of the tests that need it (*: a
+# run of any tests); a need without a label is for the whole ./nt test alone
+# (clang-format, for CI's format check).
 nt_test_needs=(
-  "ninja-build ninja"
-  "tmux tmux"
-  "pari-gp gp"
-  "clang clang++"
-  "libclang-rt-dev fuzzer:"
-  "man-db man"
-  "dpkg-dev dpkg-shlibdeps"
-  "chromium chromium"
+  "ninja-build ninja *"
+  "tmux tmux tmux"
+  "pari-gp gp oracle"
+  "clang clang++ fuzz"
+  "libclang-rt-dev fuzzer: fuzz"
+  "man-db man install"
+  "dpkg-dev dpkg-shlibdeps install"
+  "chromium chromium web"
   "clang-format clang-format"
 )
 # The web version (./nt web); its tests also need Chromium.
@@ -37,6 +39,21 @@ nt_web_needs=(
 nt_package_needs=(
   "dpkg-dev dpkg-shlibdeps"
 )
+
+# The needs of the tests of the given labels (those marked with one of them or
+# with *), each as "package test", one a line.
+nt_label_needs() {
+  local need package test labels label
+  for need in "${nt_test_needs[@]}"; do
+    read -r package test labels <<<"$need"
+    for label in "$@" "*"; do
+      if [[ " $labels " == *" $label "* ]]; then
+        echo "$package $test"
+        break
+      fi
+    done
+  done
+}
 
 nt_has() {
   local test=$1 alt
@@ -55,11 +72,13 @@ nt_has() {
 
 # The packages of the given needs that are missing, each once, on one line.
 nt_missing() {
-  local need package out=" "
+  local need package test out=" "
   for need in "$@"; do
     package=${need%% *}
+    test=${need#* }
+    test=${test%% *}
     case "$out" in *" $package "*) continue ;; esac
-    nt_has "${need#* }" || out+="$package "
+    nt_has "$test" || out+="$package "
   done
   out=${out# }
   echo "${out% }"
