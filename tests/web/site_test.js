@@ -147,7 +147,11 @@ async function factorialTable({ t, base, browser, opts }) {
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.click('#printout-link');
     const file = path.join(downloads, 'lpt1.txt');
-    for (let i = 0; i < 100 && !fs.existsSync(file); i += 1) await new Promise((r) => setTimeout(r, 100));
+    // Chromium may put an empty file under the name before the download is
+    // written (to a .crdownload file, renamed over it at the end).
+    const written = () => fs.existsSync(file) && fs.statSync(file).size > 0 &&
+      !fs.readdirSync(downloads).some((name) => name.endsWith('.crdownload'));
+    for (let i = 0; i < 100 && !written(); i += 1) await new Promise((r) => setTimeout(r, 100));
     const got = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : null;
     t.check(got === expected, 'the download is lpt1.txt with the print-out', JSON.stringify(got));
   } finally {
