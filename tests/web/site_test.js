@@ -43,8 +43,7 @@ async function catalogue({ t, base, browser }) {
   for (const group of shown) {
     group.names.forEach((name, i) => {
       const about = fs.readFileSync(path.join(support.root, 'programs', name, 'about'), 'utf8').split('\n')[0].trim();
-      const helpFile = path.join(support.root, 'programs', name, 'help');
-      const help = fs.existsSync(helpFile) ? fs.readFileSync(helpFile, 'utf8').replace(/\n+$/, '') : about;
+      const help = fs.readFileSync(path.join(support.root, 'programs', name, 'help'), 'utf8').replace(/\n+$/, '');
       t.check(group.abouts[i] === about, `${name}: the catalogue shows its about line`);
       t.check(group.helps[i] === help, `${name}: the catalogue shows its help text`);
     });
