@@ -66,7 +66,7 @@ int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& ma
   }
 
   start();
-  int code = RunUntilStop([&] { main.Run(argc, argv, *line); }).value_or(0);
+  int code = RunUntilStop([&] { main.Run(*line); }).value_or(0);
   // A print-out still open is checked at the end at the latest.
   if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
   if (before_finish) before_finish();

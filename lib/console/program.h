@@ -20,16 +20,11 @@ class ProgramMain {
   ProgramMain(void (*main)()) : plain_(main) {}
   ProgramMain(void (*main)(const CommandLine&), const Parameters& parameters)
       : with_line_(main), parameters_(&parameters) {}
-  // A main routine that still reads argv itself.
-  ProgramMain(void (*main)(int, char**), const Parameters& parameters = kNoParameters)
-      : with_argv_(main), parameters_(&parameters) {}
 
   const Parameters& parameters() const { return *parameters_; }
-  void Run(int argc, char** argv, const CommandLine& line) const {
+  void Run(const CommandLine& line) const {
     if (plain_) {
       plain_();
-    } else if (with_argv_) {
-      with_argv_(argc, argv);
     } else {
       with_line_(line);
     }
@@ -38,7 +33,6 @@ class ProgramMain {
  private:
   void (*plain_)() = nullptr;
   void (*with_line_)(const CommandLine&) = nullptr;
-  void (*with_argv_)(int, char**) = nullptr;
   const Parameters* parameters_ = &kNoParameters;
 };
 

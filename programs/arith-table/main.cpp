@@ -69,7 +69,7 @@ void PrintValues() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("Constructing a list of the first 3402 primes,");

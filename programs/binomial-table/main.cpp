@@ -106,7 +106,7 @@ bool Accepts(TableKey key) {
          IsLetter(key, 'M') || (IsLetter(key, 'T') && AwayFromTop());
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display binomial coefficients (n choose k) (mod m).");
   row.Top(GetInteger(WhereX(), WhereY(), "  Enter modulus m = ", "(Must have 0 < m ≤ 999)", kLowestModulus,

@@ -102,7 +102,7 @@ void PrintTable() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("           Will construct a table of the ", "class numbers of");

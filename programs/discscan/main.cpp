@@ -170,7 +170,7 @@ void PrintForms() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("                                   DISCSCAN");
   LineEnd();

@@ -81,7 +81,7 @@ void PrintTable(Whole last) {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display factorials (mod m)");
   m = GetNumber(WhereX(), WhereY(),

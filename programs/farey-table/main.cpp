@@ -222,7 +222,7 @@ void AskAfterKey(TableKey& key) {
   if (!AbandonOnEscape([&] { Ask(key); })) key = kStartKey;
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display Farey fractions of order Q < 10^9,");
   Write("where Q = ");

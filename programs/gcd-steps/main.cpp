@@ -10,7 +10,7 @@ namespace {
 
 constexpr Whole kLimit = kTenTo18;
 
-void Main(int, char**) {
+void Main() {
   LineEnd();
   Whole b = GetNumber(WhereX(), WhereY(), "     Enter b = ", "where 0 ≤ b ≤ 1000000000000000000", 0, kLimit);
   Whole c = GetNumber(WhereX(), WhereY(), "      Enter c = ", "where 0 ≤ c ≤ 1000000000000000000", 0, kLimit);

@@ -13,7 +13,7 @@ using namespace nt;
 
 namespace {
 
-void Main(int, char**) {
+void Main() {
   LineEnd();
   WriteLn("Will calculate gcd(b, c).");
   constexpr std::int32_t kLo = INT32_MIN, kHi = INT32_MAX;

@@ -47,7 +47,7 @@ Whole AskQ(int column, int row, std::string_view prompt, std::string_view hint) 
   return GetOddNumber(column, row, prompt, hint, 1, kHighestQ);
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("          Will exhibit values of the Jacobi symbol (P/Q)");

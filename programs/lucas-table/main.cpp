@@ -102,7 +102,7 @@ bool Restarts(TableKey key) {
   return false;
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display Lucas functions U(n; a, b), V(n; a, b) (mod m)");
   WriteLn("where U(0) = 0, U(1) = 1, V(0) = 2, V(1) = a, and");

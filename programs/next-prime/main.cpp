@@ -27,9 +27,8 @@ std::string SearchTime() {
 // A fractional parameter is taken to the nearest integer (ties to even).
 const Parameters kParameters{OnBadParameter::kStop, {{{"x", 0, kSearchTop, true}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole x;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     x = line[0];
   } else {

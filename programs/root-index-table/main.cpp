@@ -184,7 +184,7 @@ void AskRoot() {
   }
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   for (;;) {
     WriteLn("Display indices with respect to a primitive root (mod p)");

@@ -289,7 +289,7 @@ class Catalogue {
 
 Catalogue* catalogue = nullptr;
 
-void Main(int, char**) {
+void Main() {
   Catalogue screen;
   catalogue = &screen;
   BeginTable();
