@@ -1,11 +1,11 @@
 #include "console/entry.h"
 
-#include <cctype>
 #include <functional>
+#include <optional>
 
-#include "console/backend/backend.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/key.h"
 
 namespace nt {
 
@@ -17,8 +17,8 @@ constexpr std::size_t kMaxLine = 255;
 int escape_abandons = 0;
 
 // Escape at a read of such a prompt abandons it.
-void AbandonOnEscapeKey(int key) {
-  if (key == kKeyEscape && escape_abandons > 0) throw detail::EntryAbandoned{};
+void AbandonOnEscapeKey(Key key) {
+  if (IsEscape(key) && escape_abandons > 0) throw detail::EntryAbandoned{};
 }
 
 // How many rows the echo of the last typed line took (a line longer than the
@@ -54,16 +54,14 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine bl
     GotoXY(x, y);
   };
   for (;;) {
-    int key = ReadKeyOr(-1);
-    if (key < 0) {
+    const std::optional<Key> read = ReadKeyOrEnd();
+    if (!read) {
       if (line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
       return end_line();
     }
-    if (key == 0) {  // an extended key has no place in a line
-      ReadKeyOr(-1);
-      continue;
-    }
-    AbandonOnEscapeKey(key);
+    if (read->extended) continue;  // an extended key has no place in a line
+    AbandonOnEscapeKey(*read);
+    const int key = read->code;
     if (key == kKeyEnter) {
       const bool blank_line = line.find_first_not_of(' ') == std::string::npos;
       if (!blank_line || blank == BlankLine::kEnds) return end_line();
@@ -128,9 +126,8 @@ std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, t
 
 void WaitForReturn() {
   for (;;) {
-    const int key = ReadKeyOr(-1);
-    if (key < 0 || key == kKeyEnter) break;
-    if (key == 0) ReadKeyOr(-1);  // both codes of an extended key
+    const std::optional<Key> key = ReadKeyOrEnd();
+    if (!key || *key == Key::Char(kKeyEnter)) break;
   }
   LineEnd();
 }
@@ -233,25 +230,20 @@ std::int16_t GetInteger(int column, int row, std::string_view prompt, std::strin
 
 char ReadChoice(std::string_view choices, std::optional<char> at_end) {
   for (;;) {
-    const int key = at_end ? ReadKeyOr(-1) : ReadKey();
-    if (key < 0) return *at_end;
-    if (key == 0) {  // an extended key: its scan code is no choice
-      ReadKeyOr(-1);
-      continue;
-    }
+    const std::optional<Key> key = at_end ? ReadKeyOrEnd() : ReadKey();
+    if (!key) return *at_end;
+    if (key->extended) continue;  // its scan code is no choice
     for (char choice : choices)
-      if (key == choice || (std::isalpha(static_cast<unsigned char>(choice)) &&
-                            std::toupper(key) == std::toupper(static_cast<unsigned char>(choice))))
-        return choice;
-    AbandonOnEscapeKey(key);
+      if (key->code == choice || IsLetter(*key, choice)) return choice;
+    AbandonOnEscapeKey(*key);
   }
 }
 
 namespace {
 
-// Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key
-// (for an extended key its second code), or -1 at the end of the input.
-int Pause(std::string_view message, int& x, int& y) {
+// Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key,
+// or nothing at the end of the input.
+std::optional<Key> Pause(std::string_view message, int& x, int& y) {
   x = WhereX();
   y = WhereY();
   if (y == Screen::kRows) {
@@ -261,9 +253,7 @@ int Pause(std::string_view message, int& x, int& y) {
   GotoXY(1, Screen::kRows);
   ClrEol();
   Write(message);
-  int key = ReadKeyOr(-1);
-  if (key == 0) key = ReadKeyOr(-1);
-  return key;
+  return ReadKeyOrEnd();
 }
 
 void EndPause(int x, int y) {
@@ -283,10 +273,11 @@ void PressAnyKey() {
 void PressAnyKeyOrEsc(EscPause form) {
   int x, y;
   const bool scroll = form == EscPause::kScrollOnEsc;
-  int key = Pause(scroll ? "         Press any key to continue ... (or Esc to terminate)"
-                         : "           Press any key to continue ... (or Esc to terminate) ",
-                  x, y);
-  if (key == kKeyEscape || key < 0) {
+  const std::optional<Key> key =
+      Pause(scroll ? "         Press any key to continue ... (or Esc to terminate)"
+                   : "           Press any key to continue ... (or Esc to terminate) ",
+            x, y);
+  if (!key || IsEscape(*key)) {
     if (scroll) LineEnd();
     Halt(0);
   }

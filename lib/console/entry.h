@@ -22,7 +22,7 @@ std::string ReadLine();
 std::string ReadLine(std::size_t max_length);
 
 // Waits for Enter, which ends the line with a line end; every other key is
-// ignored without echo (an extended key with both its codes). The caller has
+// ignored without echo (an extended key too, whatever its scan code). The caller has
 // written what the wait is for ("Press <Return> to continue ... "). At the end of
 // the input it returns as if Enter had been pressed.
 void WaitForReturn();
@@ -120,7 +120,7 @@ auto AbandonOnEscape(Ask&& ask) {
 
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key
-// with both its codes. At the end of the input: at_end when one is given (the
+// whatever its scan code. At the end of the input: at_end when one is given (the
 // choice that ends the program), otherwise run-time error 100.
 char ReadChoice(std::string_view choices, std::optional<char> at_end = std::nullopt);
 

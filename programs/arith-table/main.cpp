@@ -78,7 +78,7 @@ void Main() {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               first = std::max(first - kPageRows, 1);
               Calculating();
@@ -98,7 +98,7 @@ void Main() {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'P');
           },

@@ -77,7 +77,7 @@ void DrawWindow() {
   DrawKeyBar(bar);
 }
 
-void Act(TableKey key) {
+void Act(Key key) {
   if (IsLetter(key, 'M')) {  // Escape at the prompt leaves the window as it was
     if (const std::optional<std::int16_t> m = AbandonOnEscape([] {
           return GetInteger(kPromptColumn, kPromptRow, "Enter new modulus m = ", "  (must have 0 < m ≤ 999)",
@@ -100,7 +100,7 @@ void Act(TableKey key) {
   }
 }
 
-bool Accepts(TableKey key) {
+bool Accepts(Key key) {
   return (IsScan(key, kScanUp) && CanGoUp()) || (IsScan(key, kScanDown) && CanGoDown()) ||
          (IsScan(key, kScanRight) && CanGoRight()) || (IsScan(key, kScanLeft) && CanGoLeft()) ||
          IsLetter(key, 'M') || (IsLetter(key, 'T') && AwayFromTop());

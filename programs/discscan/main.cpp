@@ -200,7 +200,7 @@ void Main() {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               if (first > 1) first = std::max(first - kPageForms, 1);
             } else if (IsScan(key, kScanPgDn)) {
@@ -219,7 +219,7 @@ void Main() {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return (IsScan(key, kScanPgUp) && CanPageUp()) || (IsScan(key, kScanPgDn) && CanPageDown()) ||
                    IsLetter(key, 'D') || IsLetter(key, 'P');
           },

@@ -93,7 +93,7 @@ void Main() {
   int first_row = 0;
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'J')) {
               if (const std::optional<Whole> row =
@@ -116,7 +116,7 @@ void Main() {
           },
       .draw = [&] { DrawPage(first_row); },
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'M') || IsLetter(key, 'P');
           },

@@ -1,5 +1,8 @@
 // gcd-steps: the Euclidean algorithm as a chain of equal pairs,
 // (b, c) = (qc + r, c) = (c, r) = ..., with a pause after each step.
+#include <optional>
+#include <utility>
+
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
@@ -9,6 +12,17 @@ using namespace nt;
 namespace {
 
 constexpr Whole kLimit = kTenTo18;
+
+// The pause between steps reads one key code, as the keyboard hands them over
+// one at a time: a key without a character comes as two codes (0, then its scan
+// code), so an arrow answers this pause and the next.
+bool scan_code_waiting = false;
+
+void ReadOneKeyCode() {
+  if (std::exchange(scan_code_waiting, false)) return;
+  const std::optional<Key> key = ReadKeyOrEnd();
+  scan_code_waiting = key && key->extended;
+}
 
 void Main() {
   LineEnd();
@@ -30,7 +44,7 @@ void Main() {
     if (c != 0) {
       const int x = WhereX();
       Write("  Press any key to continue...");
-      ReadKeyOr(0);  // one key read: an arrow's second code answers the next pause
+      ReadOneKeyCode();
       GotoXY(x, WhereY());
       ClrEol();
     }

@@ -58,7 +58,7 @@ void Main() {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               anchor = PageUp(anchor);
             } else if (IsScan(key, kScanPgDn)) {
@@ -78,7 +78,7 @@ void Main() {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'Q') || IsLetter(key, 'P');
           },

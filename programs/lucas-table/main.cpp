@@ -95,7 +95,7 @@ void PrintTable() {
 }
 
 // The keys after which the page starts afresh from the Lucas functions.
-bool Restarts(TableKey key) {
+bool Restarts(Key key) {
   if (IsScan(key, kScanPgUp)) return true;
   for (char c : {'A', 'B', 'F', 'M', 'N', 'U', 'V'})
     if (IsLetter(key, c)) return true;
@@ -125,7 +125,7 @@ void Main() {
 
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             // Escape at a prompt leaves everything as it was.
             if (IsLetter(key, 'A')) {
               if (auto typed = AskNumber("Enter new parameter a = ", "      (must have │a│ < 1000000)",
@@ -166,7 +166,7 @@ void Main() {
           },
       .draw = DrawPage,
       .accepts =
-          [&](TableKey key) {
+          [&](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'A') ||
                    IsLetter(key, 'B') || IsLetter(key, 'M') || IsLetter(key, 'N') || IsLetter(key, 'P') ||
                    IsLetter(key, show_v ? 'U' : 'V');

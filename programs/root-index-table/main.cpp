@@ -200,7 +200,7 @@ void Main() {
 
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             if (IsLetter(key, 'M')) {
               // Escape at the prompt leaves the table with its prime, even after
               // a composite was refused.
@@ -254,7 +254,7 @@ void Main() {
           },
       .draw = DrawPage,
       .accepts =
-          [&](TableKey key) {
+          [&](Key key) {
             if (p > kPagedAbove && (IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J')))
               return true;
             if (p > kOneTableAbove && IsLetter(key, show_powers ? 'I' : 'E')) return true;

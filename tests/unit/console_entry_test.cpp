@@ -334,7 +334,7 @@ TEST(PressAnyKey, OnRow25TheScreenScrollsFirst) {
 TEST(PressAnyKey, AnExtendedKeyIsReadWhole) {
   Session s("\x1b[6~q");
   PressAnyKey();
-  EXPECT_EQ(ReadKey(), 'q');
+  EXPECT_EQ(ReadKey(), Key::Char('q'));
 }
 
 TEST(PressAnyKey, TheEndOfTheInputAnswersIt) {
@@ -372,7 +372,7 @@ TEST(PressAnyKeyOrEsc, AnyOtherKeyGoesOn) {
   EXPECT_EQ(s.Run([] { PressAnyKeyOrEsc(EscPause::kStayOnEsc); }), std::nullopt);
   EXPECT_EQ(s.Row(25), "");
   EXPECT_EQ(WhereX(), 3);
-  EXPECT_EQ(ReadKey(), 'x') << "both codes of the arrow were read";
+  EXPECT_EQ(ReadKey(), Key::Char('x')) << "the arrow was read whole";
 }
 
 TEST(Parameters, CommandLineConversion) {
