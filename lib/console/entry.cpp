@@ -186,44 +186,12 @@ Whole GetNumber(int column, int row, std::string_view prompt, std::string_view h
   });
 }
 
-Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
-                       Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
-    std::optional<TypedNumber> x = ReadNumber();
-    if (!x || x->HasPositiveFraction() || !x->Within(lo, hi)) return false;
-    value = x->Rounded();
-    return true;
-  });
-}
-
-Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
-    std::optional<TypedNumber> x = ReadNumber();
-    if (!x) return false;
-    // x/2 is integral only for an even integer x.
-    bool half_integral = x->IsIntegral() && (x->magnitude & 1) == 0;
-    if (x->HasPositiveFraction() || !x->Within(lo, hi) || half_integral) return false;
-    value = x->Rounded();
-    return true;
-  });
-}
-
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
                         std::int32_t hi, std::string_view refused_hint) {
   return Ask<std::int32_t>(column, row, prompt, hint, refused_hint, [&](std::int32_t& value) {
     std::optional<std::int32_t> x = ReadLongInt();
     if (!x || *x < lo || *x > hi) return false;
     value = *x;
-    return true;
-  });
-}
-
-std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
-                        std::int16_t hi) {
-  return Ask<std::int16_t>(column, row, prompt, hint, "", [&](std::int16_t& value) {
-    std::optional<std::int32_t> x = ReadLongInt();
-    if (!x || *x < -32768 || *x > 32767 || *x < lo || *x > hi) return false;
-    value = static_cast<std::int16_t>(*x);
     return true;
   });
 }

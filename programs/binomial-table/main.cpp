@@ -11,6 +11,7 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "console/table.h"
+#include "modulus_entry.h"
 #include "triangle.h"
 
 using namespace nt;

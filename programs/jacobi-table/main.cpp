@@ -9,6 +9,7 @@
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
+#include "entries.h"
 #include "symbol_rows.h"
 
 using namespace nt;
