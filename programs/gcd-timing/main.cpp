@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -36,10 +37,10 @@ void Main() {
   for (std::uint32_t i = 1; i <= m && i != 0; ++i) {
     if (ub % i == 0 && uc % i == 0) g = i;
   }
-  ElapsedText();
+  const std::string& took = ElapsedText();
 
   WriteLn("gcd(", b, ", ", c, ") = ", static_cast<Whole>(g), ".");
-  WriteLn("This calculation took ", TimeTaken(), ".");
+  WriteLn("This calculation took ", took, ".");
 }
 
 }  // namespace
