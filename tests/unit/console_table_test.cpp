@@ -1,7 +1,5 @@
 // The paged table screens: command keys, the loop, the key bar, titles, the
 // ten-column grid, command prompts and the print-out frame.
-#include "console/table.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/printer.h"
+#include "console/table.h"
 #include "support/session.h"
 
 namespace nt {
