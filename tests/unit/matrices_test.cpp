@@ -26,7 +26,7 @@ TEST(WaitForReturn, IgnoresOtherKeysWithoutEchoAndEndsWithALineEnd) {
   EXPECT_EQ(s.Row(1), "Type <Return> to continue ...");
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 2);
-  EXPECT_EQ(ReadKey(), 'z') << "only the keys up to Return are taken";
+  EXPECT_EQ(ReadKey(), Key::Char('z')) << "only the keys up to Return are taken";
 }
 
 TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {
