@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes a man page from a help text (programs/<name>/help), gzipped.
 
-    manpage.py --program NAME [--help FILE] --about FILE --version V --out nt-NAME.1.gz
+    manpage.py --program NAME --help FILE --about FILE --version V --out nt-NAME.1.gz
     manpage.py --launcher --help FILE --data DIR --version V --out nt.1.gz
 
 A help text is: line 1 "Usage: " and the synopsis (more usage lines may follow
@@ -172,12 +172,9 @@ def catalogue(data):
 
 def program_page(opts):
     about = first_line(opts.about)
-    if opts.help:
-        synopsis, paragraphs, sections = parse_help(read(opts.help), opts.program)
-        synopsis = [as_command(line, opts.program) for line in synopsis]
-        sections = [(h, [as_command(l, opts.program) for l in b] if h == "Example" else b) for h, b in sections]
-    else:
-        synopsis, paragraphs, sections = [f"nt {opts.program} [ARGS]"], [[about[:1].upper() + about[1:] + "."]], []
+    synopsis, paragraphs, sections = parse_help(read(opts.help), opts.program)
+    synopsis = [as_command(line, opts.program) for line in synopsis]
+    sections = [(h, [as_command(l, opts.program) for l in b] if h == "Example" else b) for h, b in sections]
     return page(f"nt-{opts.program}", opts.version, f"nt-{opts.program} - {about}", synopsis, paragraphs,
                 sections, see_also=["nt"])
 
@@ -212,8 +209,8 @@ def main():
             ap.error("--launcher needs --help and --data")
         text = launcher_page(opts)
     else:
-        if not opts.program or not opts.about:
-            ap.error("a program's page needs --program and --about")
+        if not opts.program or not opts.help or not opts.about:
+            ap.error("a program's page needs --program, --help and --about")
         text = program_page(opts)
     tmp = opts.out + ".tmp"
     os.makedirs(os.path.dirname(os.path.abspath(opts.out)), exist_ok=True)

@@ -4,8 +4,7 @@
     make_site.py --root REPO --module DIR --xterm DIR --out build/web
 
 - index.html: the catalogue, grouped as programs/catalogue groups the programs,
-  each with its about line and its help text (programs/<name>/help, or the about
-  line while a program has none);
+  each with its about line and its help text (programs/<name>/help);
 - <name>.html: one page per program, which runs it in the browser;
 - page.js, worker.js, site.css from web/site; nt-suite.js and nt-suite.wasm, the
   one module of the suite; xterm/ with xterm.js and its stylesheet and licence.
@@ -52,11 +51,11 @@ def read_text(path):
 def program_texts(root, name):
     folder = os.path.join(root, "programs", name)
     about_path = os.path.join(folder, "about")
-    if not os.path.isfile(os.path.join(folder, "main.cpp")) or not os.path.isfile(about_path):
-        sys.exit(f"make_site: programs/catalogue names {name}, which has no main.cpp and about")
-    about = read_text(about_path).strip().splitlines()[0]
     help_path = os.path.join(folder, "help")
-    help_text = read_text(help_path).rstrip("\n") if os.path.isfile(help_path) else about
+    if not all(os.path.isfile(path) for path in (os.path.join(folder, "main.cpp"), about_path, help_path)):
+        sys.exit(f"make_site: programs/catalogue names {name}, which has no main.cpp, about and help")
+    about = read_text(about_path).strip().splitlines()[0]
+    help_text = read_text(help_path).rstrip("\n")
     return about, help_text
 
 

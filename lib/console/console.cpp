@@ -11,7 +11,6 @@ namespace {
 struct Console {
   Screen screen;
   std::unique_ptr<Backend> backend;
-  int pending_scan = -1;  // second code of an extended key, still to be read
   int saved_fg = 7;
   int saved_bg = 0;
 };
@@ -34,8 +33,7 @@ namespace detail {
 int key_poll_countdown = 0;
 
 bool KeyPressedSlow() {
-  Console& c = State();
-  if (c.pending_scan >= 0 || c.backend->PollKey()) {
+  if (State().backend->PollKey()) {
     key_poll_countdown = 0;  // keep answering from the slow path until the key is read
     return true;
   }
@@ -54,7 +52,6 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   c.backend = std::move(backend);
   c.backend->Attach(c.screen);
   c.screen.SetListener(c.backend.get());
-  c.pending_scan = -1;
   detail::key_poll_countdown = 0;
 }
 
@@ -138,27 +135,16 @@ void RestoreDisplayMode() {
   ClrScr();
 }
 
-static int ReadKeyWith(bool end_is_error, int at_end) {
-  Console& c = State();
+std::optional<Key> ReadKeyOrEnd() {
   detail::key_poll_countdown = 0;
-  if (c.pending_scan >= 0) {
-    int scan = std::exchange(c.pending_scan, -1);
-    return scan;
-  }
-  std::optional<Key> key = c.backend->WaitKey();
-  if (!key) {
-    if (end_is_error) RunTimeError(kErrEndOfInput);
-    return at_end;
-  }
-  if (key->extended) {
-    c.pending_scan = key->code;
-    return 0;
-  }
-  return key->code;
+  return State().backend->WaitKey();
 }
 
-int ReadKey() { return ReadKeyWith(true, 0); }
-int ReadKeyOr(int at_end) { return ReadKeyWith(false, at_end); }
+Key ReadKey() {
+  const std::optional<Key> key = ReadKeyOrEnd();
+  if (!key) RunTimeError(kErrEndOfInput);
+  return *key;
+}
 
 void DropTypedAheadKeys() {
   State().backend->DropTypedAhead();

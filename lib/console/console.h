@@ -5,6 +5,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,12 +94,12 @@ void TextBackground(int colour);
 void SaveDisplayMode();
 void RestoreDisplayMode();
 
-// Reads one key without echo, waiting for it. A key without a character gives 0,
-// and its scan code on the next read. At the end of the input (script mode) the
-// program ends with run-time error 100.
-int ReadKey();
-// The same, but at the end of the input the key code at_end is returned.
-int ReadKeyOr(int at_end);
+// Reads one key without echo, waiting for it: a character, or an extended key
+// with its scan code, whole. At the end of the input (script mode) the program
+// ends with run-time error 100.
+Key ReadKey();
+// The same, but nothing at the end of the input.
+std::optional<Key> ReadKeyOrEnd();
 // Whether a key is waiting. Cheap enough to call once per few trial divisions.
 namespace detail {
 extern int key_poll_countdown;

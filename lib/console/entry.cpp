@@ -1,11 +1,11 @@
 #include "console/entry.h"
 
-#include <cctype>
 #include <functional>
+#include <optional>
 
-#include "console/backend/backend.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/key.h"
 
 namespace nt {
 
@@ -17,8 +17,8 @@ constexpr std::size_t kMaxLine = 255;
 int escape_abandons = 0;
 
 // Escape at a read of such a prompt abandons it.
-void AbandonOnEscapeKey(int key) {
-  if (key == kKeyEscape && escape_abandons > 0) throw detail::EntryAbandoned{};
+void AbandonOnEscapeKey(Key key) {
+  if (IsEscape(key) && escape_abandons > 0) throw detail::EntryAbandoned{};
 }
 
 // How many rows the echo of the last typed line took (a line longer than the
@@ -54,16 +54,14 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine bl
     GotoXY(x, y);
   };
   for (;;) {
-    int key = ReadKeyOr(-1);
-    if (key < 0) {
+    const std::optional<Key> read = ReadKeyOrEnd();
+    if (!read) {
       if (line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
       return end_line();
     }
-    if (key == 0) {  // an extended key has no place in a line
-      ReadKeyOr(-1);
-      continue;
-    }
-    AbandonOnEscapeKey(key);
+    if (read->extended) continue;  // an extended key has no place in a line
+    AbandonOnEscapeKey(*read);
+    const int key = read->code;
     if (key == kKeyEnter) {
       const bool blank_line = line.find_first_not_of(' ') == std::string::npos;
       if (!blank_line || blank == BlankLine::kEnds) return end_line();
@@ -128,9 +126,8 @@ std::string ReadLine(std::size_t max_length) { return ReadLineWith(max_length, t
 
 void WaitForReturn() {
   for (;;) {
-    const int key = ReadKeyOr(-1);
-    if (key < 0 || key == kKeyEnter) break;
-    if (key == 0) ReadKeyOr(-1);  // both codes of an extended key
+    const std::optional<Key> key = ReadKeyOrEnd();
+    if (!key || *key == Key::Char(kKeyEnter)) break;
   }
   LineEnd();
 }
@@ -189,28 +186,6 @@ Whole GetNumber(int column, int row, std::string_view prompt, std::string_view h
   });
 }
 
-Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
-                       Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
-    std::optional<TypedNumber> x = ReadNumber();
-    if (!x || x->HasPositiveFraction() || !x->Within(lo, hi)) return false;
-    value = x->Rounded();
-    return true;
-  });
-}
-
-Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi) {
-  return Ask<Whole>(column, row, prompt, hint, "", [&](Whole& value) {
-    std::optional<TypedNumber> x = ReadNumber();
-    if (!x) return false;
-    // x/2 is integral only for an even integer x.
-    bool half_integral = x->IsIntegral() && (x->magnitude & 1) == 0;
-    if (x->HasPositiveFraction() || !x->Within(lo, hi) || half_integral) return false;
-    value = x->Rounded();
-    return true;
-  });
-}
-
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
                         std::int32_t hi, std::string_view refused_hint) {
   return Ask<std::int32_t>(column, row, prompt, hint, refused_hint, [&](std::int32_t& value) {
@@ -221,37 +196,22 @@ std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::strin
   });
 }
 
-std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
-                        std::int16_t hi) {
-  return Ask<std::int16_t>(column, row, prompt, hint, "", [&](std::int16_t& value) {
-    std::optional<std::int32_t> x = ReadLongInt();
-    if (!x || *x < -32768 || *x > 32767 || *x < lo || *x > hi) return false;
-    value = static_cast<std::int16_t>(*x);
-    return true;
-  });
-}
-
 char ReadChoice(std::string_view choices, std::optional<char> at_end) {
   for (;;) {
-    const int key = at_end ? ReadKeyOr(-1) : ReadKey();
-    if (key < 0) return *at_end;
-    if (key == 0) {  // an extended key: its scan code is no choice
-      ReadKeyOr(-1);
-      continue;
-    }
+    const std::optional<Key> key = at_end ? ReadKeyOrEnd() : ReadKey();
+    if (!key) return *at_end;
+    if (key->extended) continue;  // its scan code is no choice
     for (char choice : choices)
-      if (key == choice || (std::isalpha(static_cast<unsigned char>(choice)) &&
-                            std::toupper(key) == std::toupper(static_cast<unsigned char>(choice))))
-        return choice;
-    AbandonOnEscapeKey(key);
+      if (key->code == choice || IsLetter(*key, choice)) return choice;
+    AbandonOnEscapeKey(*key);
   }
 }
 
 namespace {
 
-// Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key
-// (for an extended key its second code), or -1 at the end of the input.
-int Pause(std::string_view message, int& x, int& y) {
+// Steps 1 to 4 of the pauses: message on row 25, one key read. Returns the key,
+// or nothing at the end of the input.
+std::optional<Key> Pause(std::string_view message, int& x, int& y) {
   x = WhereX();
   y = WhereY();
   if (y == Screen::kRows) {
@@ -261,9 +221,7 @@ int Pause(std::string_view message, int& x, int& y) {
   GotoXY(1, Screen::kRows);
   ClrEol();
   Write(message);
-  int key = ReadKeyOr(-1);
-  if (key == 0) key = ReadKeyOr(-1);
-  return key;
+  return ReadKeyOrEnd();
 }
 
 void EndPause(int x, int y) {
@@ -283,10 +241,11 @@ void PressAnyKey() {
 void PressAnyKeyOrEsc(EscPause form) {
   int x, y;
   const bool scroll = form == EscPause::kScrollOnEsc;
-  int key = Pause(scroll ? "         Press any key to continue ... (or Esc to terminate)"
-                         : "           Press any key to continue ... (or Esc to terminate) ",
-                  x, y);
-  if (key == kKeyEscape || key < 0) {
+  const std::optional<Key> key =
+      Pause(scroll ? "         Press any key to continue ... (or Esc to terminate)"
+                   : "           Press any key to continue ... (or Esc to terminate) ",
+            x, y);
+  if (!key || IsEscape(*key)) {
     if (scroll) LineEnd();
     Halt(0);
   }

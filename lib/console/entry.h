@@ -1,4 +1,7 @@
-// Number entry, pauses and the readers under them.
+// Number entry, pauses and the readers under them. The kit holds the entries
+// that two or more programs ask with, and the readers the entries are made of,
+// which a program that reads in its own way builds on; an entry of one program
+// alone stays in its folder (jacobi-table/entries.h, binomial-table/modulus_entry.h).
 #pragma once
 
 #include <cstdint>
@@ -13,16 +16,16 @@
 
 namespace nt {
 
-// Reads a typed line with echo; Backspace edits, Enter ends the line with a line
-// end. At the end of the input a line typed so far counts as ended; with nothing
-// typed the program ends with run-time error 100.
+// The console's echoed line input, under every entry. Reads a typed line with
+// echo; Backspace edits, Enter ends the line with a line end. At the end of the input a line typed so far
+// counts as ended; with nothing typed the program ends with run-time error 100.
 std::string ReadLine();
 // The same, taking at most max_length characters: further characters typed are
 // ignored, so that the echo stays within a field of that width.
 std::string ReadLine(std::size_t max_length);
 
 // Waits for Enter, which ends the line with a line end; every other key is
-// ignored without echo (an extended key with both its codes). The caller has
+// ignored without echo (an extended key too, whatever its scan code). The caller has
 // written what the wait is for ("Press <Return> to continue ... "). At the end of
 // the input it returns as if Enter had been pressed.
 void WaitForReturn();
@@ -61,23 +64,10 @@ void AskInPlace(int column, int row, std::string_view prompt, std::string_view h
 Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi,
                 std::string_view refused_hint = {});
 
-// As GetNumber, but refuses even values; a negative non-integral entry within the
-// bounds is taken and rounded to the nearest integer (ties to even).
-Whole GetOddNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi);
-
-// As GetNumber, but for jacobi-table: only a positive fraction is refused, and a
-// negative non-integral entry within the bounds is rounded (ties to even).
-Whole GetRoundedNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo,
-                       Whole hi);
-
-// Entry with the integer reader, bounds compared as 32-bit integers.
+// Entry with the integer reader, bounds compared as 32-bit integers (arith-table,
+// class-number-table and gcd-timing ask with it).
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
                         std::int32_t hi, std::string_view refused_hint = {});
-
-// Entry with the integer reader, for 16-bit values. A typed value outside the
-// 16-bit range is refused like one outside the bounds.
-std::int16_t GetInteger(int column, int row, std::string_view prompt, std::string_view hint, std::int16_t lo,
-                        std::int16_t hi);
 
 // Prompts opened from a table's or a menu's key can be abandoned: runs ask, which
 // reads with the entry routines (ReadWord, ReadLine, ReadChoice ...), and when
@@ -120,7 +110,7 @@ auto AbandonOnEscape(Ask&& ask) {
 
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key
-// with both its codes. At the end of the input: at_end when one is given (the
+// whatever its scan code. At the end of the input: at_end when one is given (the
 // choice that ends the program), otherwise run-time error 100.
 char ReadChoice(std::string_view choices, std::optional<char> at_end = std::nullopt);
 

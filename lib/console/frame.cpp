@@ -1,10 +1,14 @@
-// What the native and the web frames share: the command line settled before a
-// program runs (--help, --version, usage errors).
+// What the native and the web frames share: the command line settled and parsed
+// before a program runs (--help, --version, usage errors), and the end of every
+// run.
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
+#include "console/console.h"
+#include "console/printer.h"
 #include "console/program.h"
 
 #ifndef NT_SUITE_VERSION
@@ -28,16 +32,16 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-}  // namespace
-
+// The line of a usage error on standard error; the exit code of a usage error.
 int ReportUsageError(const UsageError& error) {
   WriteAll(STDERR_FILENO, error.line + "\n");
   return kExitUsage;
 }
 
-std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view help,
-                                     const Parameters& parameters) {
-  // The options a program answers: the first option on the command line decides.
+// The exit code when the options settle the run (--help, --version, an unknown
+// option); nothing when the program is to run.
+std::optional<int> SettleOptions(int argc, char** argv, std::string_view help) {
+  // The first option on the command line decides.
   for (int i = 1; i < argc; ++i) {
     const std::string_view word(argv[i]);
     if (word == "--help" || word == "-h") return WriteAll(STDOUT_FILENO, help) ? 0 : 1;
@@ -46,12 +50,29 @@ std::optional<int> SettleCommandLine(int argc, char** argv, std::string_view hel
     }
     if (IsOption(word)) return ReportUsageError({UnknownOptionLine(ProgramName(argv[0]), word)});
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& main,
+             const std::function<void()>& start, const std::function<void()>& before_finish) {
+  if (std::optional<int> settled = SettleOptions(argc, argv, help)) return *settled;
+  std::optional<CommandLine> line;
   try {
-    CommandLine check(argc, argv, parameters);
+    line.emplace(argc, argv, main.parameters());
   } catch (const UsageError& error) {
     return ReportUsageError(error);
   }
-  return std::nullopt;
+
+  start();
+  int code = RunUntilStop([&] { main.Run(*line); }).value_or(0);
+  // A print-out still open is checked at the end at the latest.
+  if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
+  if (before_finish) before_finish();
+  TheBackend().Finish();
+  ClosePrinter();
+  return code;
 }
 
 }  // namespace nt

@@ -1,10 +1,11 @@
 // Numbers from the command line. A program that takes its numbers as parameters
 // names the forms it accepts (power-mod: a k m; least-root: p, or p a) and what a
-// bad parameter does, in one Parameters constant that both its main routine and
-// the program frame (RunProgram) read. When the count of parameters fits a form,
-// each one is converted and checked against its bounds. A bad parameter is either
-// a usage error, which the frame reports before anything else happens, or leaves
-// the numbers to be typed, as the program's rules say.
+// bad parameter does, in one Parameters constant that it gives the program frame
+// (NT_PROGRAM). The frame parses the command line once against it and hands the
+// program's main routine the CommandLine: when the count of parameters fits a
+// form, each one is converted and checked against its bounds. A bad parameter
+// is either a usage error, which the frame reports before anything else
+// happens, or leaves the numbers to be typed, as the program's rules say.
 #pragma once
 
 #include <cstddef>
@@ -52,13 +53,16 @@ inline constexpr int kExitUsage = 2;
 
 // Usage:
 //   const Parameters kParameters{OnBadParameter::kStop, {{{"a", -kTenTo18, kTenTo18}, {"m", 1, kTenTo18}}}};
-//   CommandLine line(argc, argv, kParameters);
-//   if (line.Taken()) { a = line[0]; m = line[1]; } else { ... ask ... }
+//   void Main(const CommandLine& line) {
+//     if (line.Taken()) { a = line[0]; m = line[1]; } else { ... ask ... }
+//   }
+//   NT_PROGRAM(Main, kParameters)
 class CommandLine {
  public:
   // Takes the form whose count fits the parameters, when every parameter is an
   // acceptable value. A bad one throws UsageError under kStop; under kAsk
-  // nothing is taken. A count that fits no form takes nothing.
+  // nothing is taken. A count that fits no form takes nothing. The frame parses
+  // (RunFrame); the words stay in argv, which outlives the program's run.
   CommandLine(int argc, char** argv, const Parameters& parameters);
 
   // Whether the parameters were taken; then line[i] is the value of the i-th.

@@ -7,13 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string>
 
 #include "console/backend/script.h"
 #include "console/backend/terminal.h"
 #include "console/console.h"
-#include "console/printer.h"
 
 namespace nt {
 
@@ -51,36 +48,22 @@ std::unique_ptr<Backend> ChooseBackend() {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, ProgramBody body, const Parameters& parameters) {
-  // The command line is settled before the terminal is set up, so that --help
-  // and a usage error leave it as it was.
-  if (std::optional<int> settled = SettleCommandLine(argc, argv, kProgramHelp, parameters)) return *settled;
-
-  HoldClosedStandardDescriptors();
-  InstallBackend(ChooseBackend());
-  signal_backend = &TheBackend();
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
-
-  std::optional<UsageError> usage;
-  int code = 0;
-  try {
-    code = RunUntilStop([&] { body(argc, argv); }).value_or(0);
-  } catch (UsageError& error) {
-    // A form the program reads but did not name to the frame; reported the
-    // same way, after the console is finished.
-    usage = std::move(error);
-  }
-  // A print-out still open is checked at the end at the latest.
-  if (code == 0 && !usage) code = RunUntilStop(EndPrintOut).value_or(0);
-  signal_backend = nullptr;
-  TheBackend().Finish();
-  ClosePrinter();
-  if (usage) return ReportUsageError(*usage);
-  return code;
+int RunProgram(int argc, char** argv, const ProgramMain& main) {
+  // The command line is settled before the terminal is set up (start), so that
+  // --help and a usage error leave it as it was.
+  const auto start = [] {
+    HoldClosedStandardDescriptors();
+    InstallBackend(ChooseBackend());
+    signal_backend = &TheBackend();
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  };
+  // Once the backend is being finished, a signal has nothing more to restore.
+  const auto before_finish = [] { signal_backend = nullptr; };
+  return RunFrame(argc, argv, kProgramHelp, main, start, before_finish);
 }
 
 }  // namespace nt

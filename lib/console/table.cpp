@@ -1,7 +1,6 @@
 #include "console/table.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "console/entry.h"
 #include "console/printer.h"
@@ -9,40 +8,16 @@
 
 namespace nt {
 
-bool IsLetter(TableKey key, char letter) {
-  if (key.extended) return false;
-  const int upper = std::toupper(static_cast<unsigned char>(letter));
-  const int lower = std::tolower(static_cast<unsigned char>(letter));
-  return key.code == upper || key.code == lower;
-}
-
-bool IsScan(TableKey key, int scan) { return key.extended && key.code == scan; }
-
-bool IsEscape(TableKey key) { return !key.extended && key.code == kKeyEscape; }
-
-namespace {
-
-// One key as the loop sees it; the end of the input is Escape.
-TableKey ReadTableKey() {
-  int code = ReadKeyOr(-1);
-  if (code < 0) return TableKey{kKeyEscape, false};
-  if (code != 0) return TableKey{code, false};
-  code = ReadKeyOr(-1);
-  if (code < 0) return TableKey{kKeyEscape, false};
-  return TableKey{code, true};
-}
-
-}  // namespace
-
-TableKey ReadCommandKey(const std::function<bool(TableKey)>& accepts) {
+Key ReadCommandKey(const std::function<bool(Key)>& accepts) {
   for (;;) {
-    TableKey key = ReadTableKey();
+    // The end of the input is Escape.
+    const Key key = ReadKeyOrEnd().value_or(Key::Char(kKeyEscape));
     if (IsEscape(key) || (accepts && accepts(key))) return key;
   }
 }
 
-TableKey ReadCommandKey(std::string_view letters, std::initializer_list<int> scans) {
-  return ReadCommandKey([&](TableKey key) {
+Key ReadCommandKey(std::string_view letters, std::initializer_list<int> scans) {
+  return ReadCommandKey([&](Key key) {
     if (key.extended) return std::find(scans.begin(), scans.end(), key.code) != scans.end();
     return std::any_of(letters.begin(), letters.end(), [&](char c) { return IsLetter(key, c); });
   });
@@ -58,8 +33,8 @@ void EndTable() {
   Halt(0);
 }
 
-void RunCommandLoop(const TableLoop& loop, TableKey first) {
-  TableKey key = first;
+void RunCommandLoop(const TableLoop& loop, Key first) {
+  Key key = first;
   for (;;) {
     if (loop.act) loop.act(key);
     loop.draw();

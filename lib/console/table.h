@@ -11,9 +11,9 @@
 //   BeginTable();                                  // display mode saved, yellow on blue
 //   WriteLn("Display ...");  m = GetNumber(WhereX(), WhereY(), ...);
 //   RunCommandLoop({
-//       .act = [&](TableKey key) { if (IsLetter(key, 'J')) first = AskNumber(...); ... },
+//       .act = [&](Key key) { if (IsLetter(key, 'J')) first = AskNumber(...); ... },
 //       .draw = [&] { StartPage(); WriteTitle(...); ...; DrawKeyBar({...}); },
-//       .accepts = [&](TableKey key) { return IsScan(key, kScanPgUp) || IsLetter(key, 'J') ...; },
+//       .accepts = [&](Key key) { return IsScan(key, kScanPgUp) || IsLetter(key, 'J') ...; },
 //       .print = [&] { SendToPrinter({...}, [&] { PrintTitle(...); ... }); },
 //   });
 #pragma once
@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/backend/backend.h"
 #include "console/console.h"
+#include "console/key.h"
 #include "whole/whole.h"
 
 namespace nt {
@@ -34,34 +34,19 @@ namespace nt {
 // ---------------------------------------------------------------------------
 // Keys of the command loop.
 
-// The last key: a character, or for a key without one (PgUp, PgDn, the arrows)
-// its scan code with the extended flag set.
-struct TableKey {
-  int code = 'F';
-  bool extended = false;
-  bool operator==(const TableKey&) const = default;
-};
-
 // The last key before the first pass of the loop: "F", which no table offers as
 // a command, so that the first pass only draws (or, where a table wants, computes).
-inline constexpr TableKey kStartKey{'F', false};
-
-// A letter command: the key is not extended and is the letter in either case.
-// An extended key is never a letter, so Down (scan code 80) is not "P".
-bool IsLetter(TableKey key, char letter);
-// An extended key with the given scan code (kScanPgUp, kScanPgDn, kScanUp ...).
-bool IsScan(TableKey key, int scan);
-// Escape (27, not extended).
-bool IsEscape(TableKey key);
+// The keys of the loop are tested with IsLetter, IsScan and IsEscape (key.h).
+inline constexpr Key kStartKey = Key::Char('F');
 
 // Reads keys until one is accepted and returns it. Escape is always accepted;
 // any other key only when accepts(key) is true. Keys that are not accepted are
 // ignored without any sign. At the end of the input (script mode) the key is
 // Escape.
-TableKey ReadCommandKey(const std::function<bool(TableKey)>& accepts);
+Key ReadCommandKey(const std::function<bool(Key)>& accepts);
 // The same with a list: letters in either case (not extended) and scan codes
 // (extended), for example ReadCommandKey("JMP", {kScanPgUp, kScanPgDn}).
-TableKey ReadCommandKey(std::string_view letters, std::initializer_list<int> scans);
+Key ReadCommandKey(std::string_view letters, std::initializer_list<int> scans);
 
 // ---------------------------------------------------------------------------
 // Start, loop and end.
@@ -77,23 +62,23 @@ void BeginTable();
 // The parts of a table program's command loop. Only draw is required.
 struct TableLoop {
   // Step 1: act on the last key (the first pass gets the start key "F").
-  std::function<void(TableKey)> act = nullptr;
+  std::function<void(Key)> act = nullptr;
   // Step 2: draw the whole page.
   std::function<void()> draw = nullptr;
   // Step 3: the keys the table takes now, besides Escape.
-  std::function<bool(TableKey)> accepts = nullptr;
+  std::function<bool(Key)> accepts = nullptr;
   // Step 4: print the table; called when the key is P or p. Empty: the table
   // does not print (its accepts should then not take P).
   std::function<void()> print = nullptr;
   // After the key is read (and, for P, the table printed), before the next
   // pass: for tables that ask something right after their key. It may change the
   // key that the next pass acts on. May be empty.
-  std::function<void(TableKey&)> after_key = nullptr;
+  std::function<void(Key&)> after_key = nullptr;
 };
 
 // Runs the loop from the given last key until Escape (or the end of the input in
 // script mode), then ends the program as EndTable does.
-[[noreturn]] void RunCommandLoop(const TableLoop& loop, TableKey first = kStartKey);
+[[noreturn]] void RunCommandLoop(const TableLoop& loop, Key first = kStartKey);
 
 // ---------------------------------------------------------------------------
 // Drawing a page.

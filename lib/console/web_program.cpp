@@ -14,7 +14,6 @@
 
 #include "console/backend/web.h"
 #include "console/console.h"
-#include "console/printer.h"
 #include "console/program.h"
 
 EM_JS(void, nt_web_ended, (int code), { Module.ntHost.ended(code); });
@@ -23,10 +22,10 @@ namespace nt {
 
 namespace {
 
-// What a program registers: its main routine, its parameters, its help text.
+// What a program registers: its main routine (with its parameters) and its
+// help text, each from a source of its own, in either order.
 struct Program {
-  ProgramBody body = nullptr;
-  Parameters parameters = kNoParameters;
+  std::optional<ProgramMain> main;
   std::string_view help;
 };
 
@@ -37,10 +36,8 @@ std::map<std::string, Program>& Programs() {
 
 }  // namespace
 
-bool RegisterProgram(const char* name, ProgramBody body, const Parameters& parameters) {
-  Program& program = Programs()[name];
-  program.body = body;
-  program.parameters = parameters;
+bool RegisterProgram(const char* name, const ProgramMain& main) {
+  Programs()[name].main = main;
   return true;
 }
 
@@ -49,33 +46,6 @@ bool RegisterProgramHelp(const char* name, std::string_view help) {
   return true;
 }
 
-namespace {
-
-// The frame of one run: the command line settled as natively (--help, --version,
-// usage errors on standard error, which the page shows), then the program with
-// the web backend and the page's printer.
-int Run(int argc, char** argv, const Program& program) {
-  if (std::optional<int> settled = SettleCommandLine(argc, argv, program.help, program.parameters))
-    return *settled;
-  InstallWebPrinter();
-  InstallBackend(MakeWebBackend());
-  std::optional<UsageError> usage;
-  int code = 0;
-  try {
-    code = RunUntilStop([&] { program.body(argc, argv); }).value_or(0);
-  } catch (UsageError& error) {
-    usage = std::move(error);
-  }
-  // A print-out still open is checked at the end at the latest.
-  if (code == 0 && !usage) code = RunUntilStop(EndPrintOut).value_or(0);
-  TheBackend().Finish();
-  ClosePrinter();
-  if (usage) return ReportUsageError(*usage);
-  return code;
-}
-
-}  // namespace
-
 }  // namespace nt
 
 int main(int argc, char** argv) {
@@ -83,10 +53,16 @@ int main(int argc, char** argv) {
   name = name.substr(name.find_last_of('/') + 1);
   auto found = nt::Programs().find(name);
   int code = 2;
-  if (found == nt::Programs().end() || !found->second.body) {
+  if (found == nt::Programs().end() || !found->second.main) {
     std::fprintf(stderr, "nt: no program named '%s'\n", name.c_str());
   } else {
-    code = nt::Run(argc, argv, found->second);
+    // The command line settled as natively (--help, --version, usage errors on
+    // standard error, which the page shows), then the program with the web
+    // backend and the page's printer.
+    code = nt::RunFrame(argc, argv, found->second.help, *found->second.main, [] {
+      nt::InstallWebPrinter();
+      nt::InstallBackend(nt::MakeWebBackend());
+    });
   }
   std::fflush(stdout);
   std::fflush(stderr);

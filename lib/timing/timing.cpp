@@ -35,11 +35,11 @@ void SetTimer() {
   State().start = Now();
 }
 
-void ElapsedText() {
+const std::string& ElapsedText() {
   Timer& timer = State();
   if (!timer.set) {
     WriteLn("Timer not set -- use \"SetTimer\".");
-    return;
+    return timer.taken;
   }
   std::int32_t d = Now() - timer.start;
   if (d < 0) d += kHundredthsPerDay;  // the run crossed midnight (once at most)
@@ -55,6 +55,7 @@ void ElapsedText() {
   if (hundredths < 10) text += "0";
   text += std::to_string(hundredths) + " Seconds";
   timer.taken = text.substr(0, kTextLimit);
+  return timer.taken;
 }
 
 const std::string& TimeTaken() { return State().taken; }

@@ -17,12 +17,13 @@ struct CongruenceInputs {
   bool typed;  // asked at the keyboard: the sentence and three entry rows stand above
 };
 
-// The programs pass these to RunProgram.
+// The programs name these to NT_PROGRAM.
 inline const Parameters kCongruenceParameters{
     OnBadParameter::kStop, {{{"a", -kTenTo18, kTenTo18}, {"b", -kTenTo18, kTenTo18}, {"m", 1, kTenTo18}}}};
 
-inline CongruenceInputs ReadCongruenceInputs(int argc, char** argv) {
-  CommandLine line(argc, argv, kCongruenceParameters);
+// The numbers from the command line (parsed against kCongruenceParameters), or
+// typed.
+inline CongruenceInputs ReadCongruenceInputs(const CommandLine& line) {
   if (line.Taken()) return {line[0], line[1], line[2], false};
   CongruenceInputs in{0, 0, 0, true};
   WriteLn("Will find all solutions of the linear congruence ", "ax ≡ b (mod m) where");

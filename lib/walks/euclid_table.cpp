@@ -163,7 +163,7 @@ void RunEuclidTable(EuclidRemainders kind) {
   int first = -1;
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'B')) {
               if (const std::optional<Whole> typed =
@@ -187,7 +187,7 @@ void RunEuclidTable(EuclidRemainders kind) {
           },
       .draw = [&] { DrawPage(run, first); },
       .accepts =
-          [&](TableKey key) {
+          [&](Key key) {
             return ((IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn)) && Pages(run)) || IsLetter(key, 'B') ||
                    IsLetter(key, 'C') || IsLetter(key, 'P');
           },

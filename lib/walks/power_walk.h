@@ -27,16 +27,15 @@ struct PowerInputs {
 };
 
 // Exactly three parameters a k m, each an integer within its bounds; a bad one
-// is a usage error. The programs pass these to RunProgram.
+// is a usage error. The programs name these to NT_PROGRAM.
 inline const Parameters kPowerParameters{
     OnBadParameter::kStop, {{{"a", -kTenTo18, kTenTo18}, {"k", 0, kTenTo18}, {"m", 1, kTenTo18}}}};
 
-// The numbers from the command line (kPowerParameters), or typed with any other
-// count.
-inline PowerInputs ReadPowerInputs(int argc, char** argv) {
+// The numbers from the command line (parsed against kPowerParameters), or typed
+// with any other count.
+inline PowerInputs ReadPowerInputs(const CommandLine& line) {
   const std::string top = WholeText(kTenTo18);
   PowerInputs in;
-  CommandLine line(argc, argv, kPowerParameters);
   if (line.Taken()) {
     in.a = line[0];
     in.k = line[1];

@@ -69,7 +69,7 @@ void PrintValues() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("Constructing a list of the first 3402 primes,");
@@ -78,7 +78,7 @@ void Main(int, char**) {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               first = std::max(first - kPageRows, 1);
               Calculating();
@@ -98,7 +98,7 @@ void Main(int, char**) {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'P');
           },

@@ -11,6 +11,7 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "console/table.h"
+#include "modulus_entry.h"
 #include "triangle.h"
 
 using namespace nt;
@@ -77,7 +78,7 @@ void DrawWindow() {
   DrawKeyBar(bar);
 }
 
-void Act(TableKey key) {
+void Act(Key key) {
   if (IsLetter(key, 'M')) {  // Escape at the prompt leaves the window as it was
     if (const std::optional<std::int16_t> m = AbandonOnEscape([] {
           return GetInteger(kPromptColumn, kPromptRow, "Enter new modulus m = ", "  (must have 0 < m ≤ 999)",
@@ -100,13 +101,13 @@ void Act(TableKey key) {
   }
 }
 
-bool Accepts(TableKey key) {
+bool Accepts(Key key) {
   return (IsScan(key, kScanUp) && CanGoUp()) || (IsScan(key, kScanDown) && CanGoDown()) ||
          (IsScan(key, kScanRight) && CanGoRight()) || (IsScan(key, kScanLeft) && CanGoLeft()) ||
          IsLetter(key, 'M') || (IsLetter(key, 'T') && AwayFromTop());
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display binomial coefficients (n choose k) (mod m).");
   row.Top(GetInteger(WhereX(), WhereY(), "  Enter modulus m = ", "(Must have 0 < m ≤ 999)", kLowestModulus,

@@ -13,9 +13,8 @@ namespace {
 
 const Parameters kParameters{OnBadParameter::kStop, {{{"p", 2, kTenTo18}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole p;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     p = line[0];
     WriteLn("p = ", p);

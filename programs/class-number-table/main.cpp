@@ -102,7 +102,7 @@ void PrintTable() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("           Will construct a table of the ", "class numbers of");
@@ -121,7 +121,7 @@ void Main(int, char**) {
   int first = 1;
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             if (IsScan(key, kScanPgUp)) {
               first = std::max(first - kPageLines, 1);
             } else if (IsScan(key, kScanPgDn)) {
@@ -138,7 +138,7 @@ void Main(int, char**) {
           },
       .draw = [&] { DrawPage(first); },
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'P');
           },

@@ -10,8 +10,8 @@ using namespace nt;
 
 namespace {
 
-void Main(int argc, char** argv) {
-  const CongruenceInputs in = ReadCongruenceInputs(argc, argv);
+void Main(const CommandLine& line) {
+  const CongruenceInputs in = ReadCongruenceInputs(line);
   const Whole a = in.a, b = in.b, m = in.m;
   const bool typed = in.typed;
 

@@ -12,9 +12,9 @@ using namespace nt;
 
 namespace {
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   ClrScr();
-  const CongruenceInputs in = ReadCongruenceInputs(argc, argv);
+  const CongruenceInputs in = ReadCongruenceInputs(line);
   const Whole a = in.a, b = in.b, m = in.m;
 
   const Whole ar = ModReduce(a, m), br = ModReduce(b, m);

@@ -190,7 +190,7 @@ void AlterElement(Menu& s) {
   Delay(2000);
 }
 
-void Main(int, char**) {
+void Main() {
   SaveDisplayMode();
   Menu s;
   TextColor(kBlack);

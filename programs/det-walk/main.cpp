@@ -199,7 +199,7 @@ Whole ReadEntry(int i, int j) {
 }
 
 // The result stays on the screen when the program ends: no wait, no clearing.
-void Main(int, char**) {
+void Main() {
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();

@@ -168,7 +168,7 @@ void WriteSolution(const System& s, const Outcome& o) {
 }
 
 // Every end leaves the last screen, the outcome included, on the terminal.
-void Main(int, char**) {
+void Main() {
   TextColor(kYellow);
   TextBackground(kBlue);
   ClrScr();

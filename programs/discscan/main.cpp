@@ -170,7 +170,7 @@ void PrintForms() {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("                                   DISCSCAN");
   LineEnd();
@@ -200,7 +200,7 @@ void Main(int, char**) {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               if (first > 1) first = std::max(first - kPageForms, 1);
             } else if (IsScan(key, kScanPgDn)) {
@@ -219,7 +219,7 @@ void Main(int, char**) {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return (IsScan(key, kScanPgUp) && CanPageUp()) || (IsScan(key, kScanPgDn) && CanPageDown()) ||
                    IsLetter(key, 'D') || IsLetter(key, 'P');
           },

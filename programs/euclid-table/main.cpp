@@ -5,7 +5,7 @@
 
 namespace {
 
-void Main(int, char**) { nt::RunEuclidTable(nt::EuclidRemainders::kLeast); }
+void Main() { nt::RunEuclidTable(nt::EuclidRemainders::kLeast); }
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void PrintTable(Whole last) {
   PrintLn();
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display factorials (mod m)");
   m = GetNumber(WhereX(), WhereY(),
@@ -93,7 +93,7 @@ void Main(int, char**) {
   int first_row = 0;
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             // Escape at a prompt leaves the page as it was.
             if (IsLetter(key, 'J')) {
               if (const std::optional<Whole> row =
@@ -116,7 +116,7 @@ void Main(int, char**) {
           },
       .draw = [&] { DrawPage(first_row); },
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'M') || IsLetter(key, 'P');
           },

@@ -149,7 +149,7 @@ void PrintSequence() {
 // ---------------------------------------------------------------------------
 // The commands.
 
-void Act(TableKey key) {
+void Act(Key key) {
   if (order < kWholeSequenceBelow) {
     page.slot[1] = {0, 1};
     centre_slot = 1;
@@ -184,7 +184,7 @@ void Act(TableKey key) {
 }
 
 // What a command asks right after its key, on rows 24 and 25.
-void Ask(TableKey key) {
+void Ask(Key key) {
   if (IsLetter(key, 'Q')) {
     ClrEol();
     GotoXY(1, kPromptRow);
@@ -214,25 +214,25 @@ void Ask(TableKey key) {
 // After the key: P rebuilds the page around its middle, as after a new order; Q,
 // D and R ask. Escape at their prompts leaves the page as it was: the next pass
 // acts on the start key, which only fills the page again from its centre.
-void AskAfterKey(TableKey& key) {
+void AskAfterKey(Key& key) {
   if (IsLetter(key, 'P')) {
-    key = TableKey{'Q', false};
+    key = Key::Char('Q');
     return;
   }
   if (!AbandonOnEscape([&] { Ask(key); })) key = kStartKey;
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display Farey fractions of order Q < 10^9,");
   Write("where Q = ");
   order = ReadOrder();
-  TableKey first = kStartKey;
+  Key first = kStartKey;
   if (order >= kWholeSequenceBelow) {
     WriteLn("Initial table will be centered at x, ");
     WriteLn("which may be entered in decimal or rational form.");
     WriteLn("Type \"d\" for decimal, \"r\" for rational   ");
-    first = TableKey{ReadChoice("DR"), false};
+    first = Key::Char(ReadChoice("DR"));
     if (first.code == 'D') {
       Write("Enter decimal value of x, x = ");
       decimal_centre = ReadDecimalCentre();
@@ -251,7 +251,7 @@ void Main(int, char**) {
                      .act = Act,
                      .draw = DrawPage,
                      .accepts =
-                         [](TableKey key) {
+                         [](Key key) {
                            const bool pages = order >= kWholeSequenceBelow;
                            if (IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn)) return pages;
                            if (IsLetter(key, 'D') || IsLetter(key, 'R')) return pages;

@@ -1,5 +1,8 @@
 // gcd-steps: the Euclidean algorithm as a chain of equal pairs,
 // (b, c) = (qc + r, c) = (c, r) = ..., with a pause after each step.
+#include <optional>
+#include <utility>
+
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
@@ -10,7 +13,18 @@ namespace {
 
 constexpr Whole kLimit = kTenTo18;
 
-void Main(int, char**) {
+// The pause between steps reads one key code, as the keyboard hands them over
+// one at a time: a key without a character comes as two codes (0, then its scan
+// code), so an arrow answers this pause and the next.
+bool scan_code_waiting = false;
+
+void ReadOneKeyCode() {
+  if (std::exchange(scan_code_waiting, false)) return;
+  const std::optional<Key> key = ReadKeyOrEnd();
+  scan_code_waiting = key && key->extended;
+}
+
+void Main() {
   LineEnd();
   Whole b = GetNumber(WhereX(), WhereY(), "     Enter b = ", "where 0 ≤ b ≤ 1000000000000000000", 0, kLimit);
   Whole c = GetNumber(WhereX(), WhereY(), "      Enter c = ", "where 0 ≤ c ≤ 1000000000000000000", 0, kLimit);
@@ -30,7 +44,7 @@ void Main(int, char**) {
     if (c != 0) {
       const int x = WhereX();
       Write("  Press any key to continue...");
-      ReadKeyOr(0);  // one key read: an arrow's second code answers the next pause
+      ReadOneKeyCode();
       GotoXY(x, WhereY());
       ClrEol();
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -13,7 +14,7 @@ using namespace nt;
 
 namespace {
 
-void Main(int, char**) {
+void Main() {
   LineEnd();
   WriteLn("Will calculate gcd(b, c).");
   constexpr std::int32_t kLo = INT32_MIN, kHi = INT32_MAX;
@@ -36,10 +37,10 @@ void Main(int, char**) {
   for (std::uint32_t i = 1; i <= m && i != 0; ++i) {
     if (ub % i == 0 && uc % i == 0) g = i;
   }
-  ElapsedText();
+  const std::string& took = ElapsedText();
 
   WriteLn("gcd(", b, ", ", c, ") = ", static_cast<Whole>(g), ".");
-  WriteLn("This calculation took ", TimeTaken(), ".");
+  WriteLn("This calculation took ", took, ".");
 }
 
 }  // namespace

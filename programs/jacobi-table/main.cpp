@@ -9,6 +9,7 @@
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
+#include "entries.h"
 #include "symbol_rows.h"
 
 using namespace nt;
@@ -47,7 +48,7 @@ Whole AskQ(int column, int row, std::string_view prompt, std::string_view hint) 
   return GetOddNumber(column, row, prompt, hint, 1, kHighestQ);
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   LineEnd();
   WriteLn("          Will exhibit values of the Jacobi symbol (P/Q)");
@@ -58,7 +59,7 @@ void Main(int, char**) {
 
   RunCommandLoop({
       .act =
-          [](TableKey key) {
+          [](Key key) {
             if (IsScan(key, kScanPgUp)) {
               anchor = PageUp(anchor);
             } else if (IsScan(key, kScanPgDn)) {
@@ -78,7 +79,7 @@ void Main(int, char**) {
           },
       .draw = DrawPage,
       .accepts =
-          [](TableKey key) {
+          [](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J') ||
                    IsLetter(key, 'Q') || IsLetter(key, 'P');
           },

@@ -142,9 +142,8 @@ int Walk(Whole P, Whole Q) {
 
 const Parameters kParameters{OnBadParameter::kStop, {{{"P", -kLimit, kLimit}, {"Q", 1, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole P, Q;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     P = line[0];
     Q = line[1];

@@ -15,9 +15,8 @@ constexpr Whole kLimit = kTenTo18;
 const Parameters kParameters{OnBadParameter::kAsk,
                              {{{"p", 1, kLimit}}, {{"p", 1, kLimit}, {"a", -kLimit, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole p = 0, a = 0;
-  CommandLine line(argc, argv, kParameters);
   const bool from_command_line = line.Taken();
   if (from_command_line) {
     p = line[0];

@@ -264,15 +264,15 @@ void WalkV(const Walk& w) {
 
 // ---------------------------------------------------------------------------
 
-// The values from the command line: n a b m, or n m with a = b = 1; nothing
-// when the count is another or a parameter fails.
+// The forms of the command line: n a b m, or n m with a = b = 1.
 const Parameters kParameters{
     OnBadParameter::kAsk,
     {{{"n", 2, kLimit}, {"a", -kLimit, kLimit}, {"b", -kLimit, kLimit}, {"m", 1, kLimit}},
      {{"n", 2, kLimit}, {"m", 1, kLimit}}}};
 
-std::optional<Walk> FromCommandLine(int argc, char** argv) {
-  CommandLine line(argc, argv, kParameters);
+// The walk the command line gives; nothing when the count is another or a
+// parameter fails.
+std::optional<Walk> FromCommandLine(const CommandLine& line) {
   if (!line.Taken()) return std::nullopt;
   if (line.Count() == 4) return Walk{line[0], line[1], line[2], line[3], ""};
   return Walk{line[0], 1, 1, line[1], ""};
@@ -303,8 +303,8 @@ bool ChooseU(bool fibonacci) {
   return choice == first;
 }
 
-void Main(int argc, char** argv) {
-  std::optional<Walk> given = FromCommandLine(argc, argv);
+void Main(const CommandLine& line) {
+  std::optional<Walk> given = FromCommandLine(line);
   Walk w = given ? *given : FromKeyboard();
 
   const bool fibonacci = w.a == 1 && w.b == 1;

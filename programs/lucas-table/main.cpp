@@ -95,14 +95,14 @@ void PrintTable() {
 }
 
 // The keys after which the page starts afresh from the Lucas functions.
-bool Restarts(TableKey key) {
+bool Restarts(Key key) {
   if (IsScan(key, kScanPgUp)) return true;
   for (char c : {'A', 'B', 'F', 'M', 'N', 'U', 'V'})
     if (IsLetter(key, c)) return true;
   return false;
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   WriteLn("Display Lucas functions U(n; a, b), V(n; a, b) (mod m)");
   WriteLn("where U(0) = 0, U(1) = 1, V(0) = 2, V(1) = a, and");
@@ -125,7 +125,7 @@ void Main(int, char**) {
 
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             // Escape at a prompt leaves everything as it was.
             if (IsLetter(key, 'A')) {
               if (auto typed = AskNumber("Enter new parameter a = ", "      (must have │a│ < 1000000)",
@@ -166,7 +166,7 @@ void Main(int, char**) {
           },
       .draw = DrawPage,
       .accepts =
-          [&](TableKey key) {
+          [&](Key key) {
             return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'A') ||
                    IsLetter(key, 'B') || IsLetter(key, 'M') || IsLetter(key, 'N') || IsLetter(key, 'P') ||
                    IsLetter(key, show_v ? 'U' : 'V');

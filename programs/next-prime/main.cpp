@@ -16,9 +16,9 @@ namespace {
 constexpr Whole kSieveTop = kTenTo9;
 constexpr Whole kSearchTop = 999999999999999988;  // the search then ends at 999999999999999989
 
-// The time of the search: its seconds part when it took less than a minute.
-std::string SearchTime() {
-  const std::string& text = TimeTaken();
+// The time of the search in words: its seconds part when it took less than a
+// minute.
+std::string SearchTime(const std::string& text) {
   const std::string under_a_minute = "0 Hours, 0 Minutes, ";
   if (text.compare(0, under_a_minute.size(), under_a_minute) == 0) return text.substr(under_a_minute.size());
   return text;
@@ -27,9 +27,8 @@ std::string SearchTime() {
 // A fractional parameter is taken to the nearest integer (ties to even).
 const Parameters kParameters{OnBadParameter::kStop, {{{"x", 0, kSearchTop, true}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole x;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     x = line[0];
   } else {
@@ -38,17 +37,18 @@ void Main(int argc, char** argv) {
   }
 
   Whole p = 0;
+  std::string took;  // the time of the search
   if (x <= kSieveTop) {
     SetTimer();
     p = NextPrime(static_cast<std::int32_t>(x));
-    ElapsedText();
+    took = ElapsedText();
   } else if (x <= kSearchTop) {
     p = x;
     SetTimer();
     do {
       ++p;
     } while (!(SPSP(2, p) && SPSP(3, p) && SPSP(5, p) && SPSP(7, p) && SPSP(11, p)));
-    ElapsedText();
+    took = ElapsedText();
   }
 
   // The answer replaces the prompt row (its hint row is blank already).
@@ -56,12 +56,12 @@ void Main(int argc, char** argv) {
   ClearRowsAbove(1);
   if (x <= kSieveTop) {
     WriteLn("The least prime p > ", x, " is ", p, ".");
-    WriteLn("It took ", SearchTime(), " to find this prime.");
+    WriteLn("It took ", SearchTime(took), " to find this prime.");
   } else if (x <= kSearchTop) {
     WriteLn("The least prime > ", x);
     WriteLn("is probably       ", p, ".");
     WriteLn("Use certify to confirm that this number really is prime.");
-    WriteLn("It took ", SearchTime(), " to find this probable prime.");
+    WriteLn("It took ", SearchTime(took), " to find this probable prime.");
   } else {
     // 1000000000000000003 is beyond the arithmetic's modulus range: a fixed answer.
     WriteLn("The least prime >  ", x);

@@ -131,8 +131,7 @@ const Parameters kParameters{OnBadParameter::kStop,
                              {{{"a", -kLimit, kLimit}, {"m", 1, kLimit}},
                               {{"a", -kLimit, kLimit}, {"m", 1, kLimit}, {"c", 1, kLimit}}}};
 
-void Main(int argc, char** argv) {
-  CommandLine line(argc, argv, kParameters);
+void Main(const CommandLine& line) {
   const int parameters = line.Count();
   Whole a, m;
   std::optional<Whole> given;  // a multiple named by the user, to be checked

@@ -21,9 +21,8 @@ constexpr int kStepsPerScreen = 12;
 const Parameters kParameters{OnBadParameter::kAsk,
                              {{{"n", 2, kLimit}}, {{"n", 2, kLimit}, {"a", 2, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole n = 0, a = 2;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     n = line[0];
     if (line.Count() == 2) a = line[1];

@@ -18,8 +18,8 @@ void EndChainLine() {
   PressAnyKey();
 }
 
-void Main(int argc, char** argv) {
-  const PowerInputs in = ReadPowerInputs(argc, argv);
+void Main(const CommandLine& line) {
+  const PowerInputs in = ReadPowerInputs(line);
   Whole a = in.a, k = in.k;
   const Whole m = in.m;
 

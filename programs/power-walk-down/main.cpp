@@ -39,8 +39,8 @@ Whole MulMod(Whole x, Whole y, Whole m) {
   return s;
 }
 
-void Main(int argc, char** argv) {
-  const PowerInputs in = ReadPowerInputs(argc, argv);
+void Main(const CommandLine& line) {
+  const PowerInputs in = ReadPowerInputs(line);
   const Whole a = in.a, m = in.m;
 
   ClrScr();

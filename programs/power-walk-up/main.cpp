@@ -13,8 +13,8 @@ using namespace nt;
 
 namespace {
 
-void Main(int argc, char** argv) {
-  const PowerInputs in = ReadPowerInputs(argc, argv);
+void Main(const CommandLine& line) {
+  const PowerInputs in = ReadPowerInputs(line);
   const Whole a = in.a, m = in.m;
 
   ClrScr();

@@ -11,7 +11,7 @@ using namespace nt;
 
 namespace {
 
-void Main(int, char**) {
+void Main() {
   ClrScr();
   WriteLn("     This is a demonstration of the simple algorithm described");
   WriteLn("     in Problem *21, Section 2.4, page 83, of Quillmere");

@@ -10,7 +10,7 @@ using namespace nt;
 
 namespace {
 
-void Main(int, char**) {
+void Main() {
   ClrScr();
   WriteLn("     This program demonstrates a method for multiplying two");
   WriteLn("     residue classes (mod m).  This method is efficient when");

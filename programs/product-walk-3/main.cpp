@@ -195,7 +195,7 @@ Whole LargeRange(Whole a, Whole b, Whole m) {
   return c;
 }
 
-void Main(int, char**) {
+void Main() {
   ClrScr();
   WriteLn("     We calculate a*b (mod m) by the method implemented in the");
   WriteLn("     function Mult in the unit ModKit.  We assume that addition");

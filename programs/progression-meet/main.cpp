@@ -18,9 +18,8 @@ const Parameters kParameters{
     OnBadParameter::kStop,
     {{{"a1", -kLimit, kLimit}, {"m1", 1, kLimit}, {"a2", -kLimit, kLimit}, {"m2", 1, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole a1, m1, a2, m2;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     a1 = line[0];
     m1 = line[1];

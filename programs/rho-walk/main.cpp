@@ -111,10 +111,9 @@ bool AskCycleDetecting() { return ReadChoice("YN") == 'Y'; }
 
 const Parameters kParameters{OnBadParameter::kAsk, {{{"n", 2, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   // One parameter is n; when it is not an acceptable n, the program asks at the
   // keyboard, as it does for any other count.
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     CycleDetecting(line[0], 1);
     return;

@@ -184,7 +184,7 @@ void AskRoot() {
   }
 }
 
-void Main(int, char**) {
+void Main() {
   BeginTable();
   for (;;) {
     WriteLn("Display indices with respect to a primitive root (mod p)");
@@ -200,7 +200,7 @@ void Main(int, char**) {
 
   RunCommandLoop({
       .act =
-          [&](TableKey key) {
+          [&](Key key) {
             if (IsLetter(key, 'M')) {
               // Escape at the prompt leaves the table with its prime, even after
               // a composite was refused.
@@ -254,7 +254,7 @@ void Main(int, char**) {
           },
       .draw = DrawPage,
       .accepts =
-          [&](TableKey key) {
+          [&](Key key) {
             if (p > kPagedAbove && (IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'J')))
               return true;
             if (p > kOneTableAbove && IsLetter(key, show_powers ? 'I' : 'E')) return true;

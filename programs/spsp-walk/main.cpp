@@ -24,9 +24,8 @@ void ProbablePrime(Whole a, Whole m) {
 const Parameters kParameters{OnBadParameter::kAsk,
                              {{{"m", 3, kLimit}}, {{"a", -kLimit, kLimit}, {"m", 3, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole a = 2, m = 0;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken() && line.Count() == 1) {
     m = line[0];
   } else if (line.Taken()) {

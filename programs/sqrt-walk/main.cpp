@@ -247,9 +247,8 @@ Whole Walk(Whole a, Whole p) {
 // A fractional parameter is taken to the nearest integer (ties to even).
 const Parameters kParameters{OnBadParameter::kStop, {{{"a", -kLimit, kLimit, true}, {"p", 1, kLimit, true}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole a, p;
-  CommandLine line(argc, argv, kParameters);
   if (line.Taken()) {
     a = line[0];
     p = line[1];

@@ -13,9 +13,8 @@ constexpr Whole kLimit = kTenTo18;
 
 const Parameters kParameters{OnBadParameter::kStop, {{{"a", -kLimit, kLimit}, {"p", 2, kLimit}}}};
 
-void Main(int argc, char** argv) {
+void Main(const CommandLine& line) {
   Whole a, p;
-  CommandLine line(argc, argv, kParameters);
   const bool typed = !line.Taken();
   if (!typed) {
     a = line[0];

@@ -2,8 +2,8 @@
 //
 // Raw bytes: decoding reads only the bytes given (the source aborts on any read
 // past them), every key takes at least one byte, an extended key is one the
-// keyboard has, and a key with a character never has the code 0 (which would
-// announce an extended key to the program).
+// keyboard has, and a key with a character never has the code 0 (no key of the
+// keyboard has that character).
 // Round trip: a list of keys drawn from the input, written as a terminal sends
 // them (characters in UTF-8, Enter as "\r", "\n" or "\r\n", Escape alone, the
 // usual sequences for the other keys), decodes to the same list.
@@ -103,25 +103,25 @@ void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
     Key key;
     if (kind == 0 || kind == 1) {  // a character of code page 437, as UTF-8
       if (v < 32 || v == 127) continue;
-      key = Key{false, static_cast<std::uint8_t>(v)};
+      key = Key::Char(v);
       nt::AppendUtf8(text, nt::Cp437ToUnicode(v));
     } else if (kind == 2) {
-      key = Key{false, nt::kKeyEnter};
+      key = Key::Char(nt::kKeyEnter);
       text = v % 3 == 0 ? "\r" : v % 3 == 1 ? "\r\n" : "\n";
       if (text == "\n" && !bytes.empty() && bytes.back() == '\r') text = "\r";
     } else if (kind == 3) {
-      key = Key{false, nt::kKeyBackspace};
+      key = Key::Char(nt::kKeyBackspace);
       text = v % 2 ? "\x7f" : "\x08";
     } else if (kind == 4) {
-      key = Key{false, nt::kKeyEscape};
+      key = Key::Char(nt::kKeyEscape);
       text = "\x1b";
     } else {
-      key = Key{true, static_cast<std::uint8_t>(kScans[v % 20])};
+      key = Key::Extended(kScans[v % 20]);
       text = Sequence(key.code);
     }
     // A lone Escape followed by "[" or "O" would start a sequence: not a key
     // list a terminal can send.
-    if (!keys.empty() && keys.back() == Key{false, nt::kKeyEscape} && (text[0] == '[' || text[0] == 'O'))
+    if (!keys.empty() && keys.back() == Key::Char(nt::kKeyEscape) && (text[0] == '[' || text[0] == 'O'))
       continue;
     // "\n" right after an Enter sent as "\r" would join it.
     if (text[0] == '\n' && !bytes.empty() && bytes.back() == '\r') continue;

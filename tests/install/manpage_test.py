@@ -25,16 +25,14 @@ def make(*args):
         return roff, shown
 
 
-def program_page(name, help=True):
-    args = ["--program", name, "--about", os.path.join(FIXTURE, name, "about")]
-    if help:
-        args += ["--help", os.path.join(FIXTURE, name, "help")]
-    return make(*args)
+def program_page(name):
+    return make("--program", name, "--about", os.path.join(FIXTURE, name, "about"), "--help",
+                os.path.join(FIXTURE, name, "help"))
 
 
 class ProgramPage(unittest.TestCase):
-    def rendered(self, name, help=True):
-        roff, shown = program_page(name, help)
+    def rendered(self, name):
+        roff, shown = program_page(name)
         self.assertEqual(shown.returncode, 0, shown.stderr)
         self.assertEqual(shown.stderr, "")
         return roff, [line.rstrip() for line in shown.stdout.split("\n")]
@@ -84,23 +82,21 @@ class ProgramPage(unittest.TestCase):
         # Hyphens are the ASCII ones, so that names can be copied.
         self.assertIn("nt\\-factorial\\-table \\-", roff)
 
-    def test_a_program_without_a_help_text_has_its_about_line(self):
-        roff, lines = self.rendered("least-root", help=False)
-        text = "\n".join(lines)
-        self.assertIn("NAME\n       nt-least-root - the least primitive root of a prime p above a given a\n", text)
-        self.assertIn("SYNOPSIS\n       nt least-root [ARGS]\n", text)
-
-    def test_a_help_text_without_usage_is_refused(self):
+    def test_a_page_needs_a_help_text_that_starts_with_usage(self):
+        about = os.path.join(FIXTURE, "power-mod", "about")
         with tempfile.TemporaryDirectory() as tmp:
             bad = os.path.join(tmp, "help")
             with open(bad, "w") as f:
                 f.write("power-mod does things\n")
-            run = subprocess.run([sys.executable, GENERATOR, "--program", "power-mod", "--help", bad, "--about",
-                                  os.path.join(FIXTURE, "power-mod", "about"), "--version", "1",
-                                  "--out", os.path.join(tmp, "x.1.gz")], capture_output=True, text=True)
-            self.assertNotEqual(run.returncode, 0)
-            self.assertIn("must start with 'Usage: '", run.stderr)
-            self.assertFalse(os.path.exists(os.path.join(tmp, "x.1.gz")))
+            for help_args, said in (([], "needs --program, --help and --about"),
+                                    (["--help", bad], "must start with 'Usage: '")):
+                with self.subTest(help_args=help_args):
+                    out = os.path.join(tmp, "x.1.gz")
+                    run = subprocess.run([sys.executable, GENERATOR, "--program", "power-mod", *help_args, "--about",
+                                          about, "--version", "1", "--out", out], capture_output=True, text=True)
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(said, run.stderr)
+                    self.assertFalse(os.path.exists(out))
 
 
 class LauncherPage(unittest.TestCase):

@@ -56,17 +56,12 @@ expect_run "help for a wrong name" 2 "" "nt: no program named 'certfy'; did you 
 expect_run "an unknown option" 2 "" "nt: no option '--lst'; './nt help' tells how to use it" "$root/nt" --lst
 
 # help: the launcher's own text, then the commands of the clone; a program's
-# help is its help text as it stands (its about line where it has none yet).
+# help is its help text as it stands.
 "$root/nt" help >"$tmp/help" 2>&1 || fail "./nt help failed"
 head -n 1 "$tmp/help" | grep -qx 'Usage: nt \[PROGRAM \[ARGS\] | list | help \[PROGRAM\] | --version\]' ||
   fail "./nt help starts with: $(head -n 1 "$tmp/help")"
 grep -q '^  ./nt package ' "$tmp/help" || fail "./nt help does not name ./nt package"
-if [ -f "$root/programs/certify/help" ]; then
-  expect_run "./nt help certify" 0 "$(cat "$root/programs/certify/help")" "" "$root/nt" help certify
-else
-  expect_run "./nt help certify" 0 "$(printf 'Usage: certify\n\n%s' "$(head -n 1 "$root/programs/certify/about")")" "" \
-    "$root/nt" help certify
-fi
+expect_run "./nt help certify" 0 "$(cat "$root/programs/certify/help")" "" "$root/nt" help certify
 
 # --version: the version of the project line in CMakeLists.txt.
 version=$(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

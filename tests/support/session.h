@@ -4,10 +4,18 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "console/backend/script.h"
 #include "console/console.h"
+
+namespace nt {
+
+// A key as a failed expectation shows it: the code, "ext" before a scan code.
+inline void PrintTo(const Key& key, std::ostream* out) { *out << (key.extended ? "ext " : "") << key.code; }
+
+}  // namespace nt
 
 namespace nt::testing {
 

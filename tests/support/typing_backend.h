@@ -12,7 +12,7 @@ namespace nt::testing {
 
 class TypingBackend : public Backend {
  public:
-  void Type(int code) { keys_.push_back(Key{false, static_cast<std::uint8_t>(code)}); }
+  void Type(int code) { keys_.push_back(Key::Char(code)); }
   int dropped = 0;  // how many keys DropTypedAhead forgot
 
   std::optional<Key> WaitKey() override {

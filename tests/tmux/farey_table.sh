@@ -46,9 +46,10 @@ expect_in "$bar" "30mNew x: " "black words"
 expect_in "$bar" "31mD" "red D"
 expect_eq "$(tmux_screen | sed -n 25p)" "     PgUp       PgDn       New x: Decimal or Rational       New Q       Esc" "key bar above 46"
 
-# PgDn: the last fraction becomes the first row.
+# PgDn: the last fraction becomes the first row. (24/71 stands on the page
+# before PgDn too: the wait is for the new last row, drawn after the first.)
 tmux_keys NPage
-tmux_wait '^                ║        24/71     0\.338028169014084507       ║$'
+tmux_wait '^                ║        34/99     0\.343434343434343434       ║$'
 expect_eq "$(tmux_screen | sed -n 3p)" "                ║        24/71     0.338028169014084507       ║" "PgDn keeps one fraction"
 expect_eq "$(tmux_screen | sed -n 22p)" "                ║        34/99     0.343434343434343434       ║" "the last row after PgDn"
 

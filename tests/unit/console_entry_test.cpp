@@ -256,19 +256,7 @@ TEST(AskInPlace, ALongRefusedLineIsErasedAndTheReasonItRanOverWrittenAgain) {
   EXPECT_EQ(s.Row(3), "");
 }
 
-TEST(EntryVariants, OddRoundedLongIntAndInteger) {
-  {
-    Session s("4\r0\r5\r");
-    EXPECT_EQ(GetOddNumber(1, 1, "Q = ", "", 1, kTenTo18 - 1), 5);
-  }
-  {
-    Session s("-2.5\r");
-    EXPECT_EQ(GetOddNumber(1, 1, "P = ", "", -10, 10), -2) << "-2.5 / 2 is not integral; rounded to even";
-  }
-  {
-    Session s("2.5\r-3.5\r");
-    EXPECT_EQ(GetRoundedNumber(1, 1, "P = ", "", -10, 10), -4);
-  }
+TEST(EntryVariants, LongInt) {
   {
     Session s("200000\r$FF\r");
     EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), 255);
@@ -277,14 +265,6 @@ TEST(EntryVariants, OddRoundedLongIntAndInteger) {
     Session s(std::string(bad) + "\r-7\r");
     EXPECT_EQ(GetLongInt(1, 1, "n = ", "", -100, 100000), -7) << bad << " is refused";
     EXPECT_EQ(s.Row(1), "n = -7") << bad;
-  }
-  {
-    Session s("x\r");
-    EXPECT_EQ(s.Run([] { GetInteger(1, 1, "m = ", "", 0, 1000); }), 100) << "refused, then the input ends";
-  }
-  {
-    Session s("70000\r5\r");
-    EXPECT_EQ(GetInteger(1, 1, "m = ", "", 0, 1000), 5) << "70000 does not fit in 16 bits: refused";
   }
 }
 
@@ -334,7 +314,7 @@ TEST(PressAnyKey, OnRow25TheScreenScrollsFirst) {
 TEST(PressAnyKey, AnExtendedKeyIsReadWhole) {
   Session s("\x1b[6~q");
   PressAnyKey();
-  EXPECT_EQ(ReadKey(), 'q');
+  EXPECT_EQ(ReadKey(), Key::Char('q'));
 }
 
 TEST(PressAnyKey, TheEndOfTheInputAnswersIt) {
@@ -372,7 +352,7 @@ TEST(PressAnyKeyOrEsc, AnyOtherKeyGoesOn) {
   EXPECT_EQ(s.Run([] { PressAnyKeyOrEsc(EscPause::kStayOnEsc); }), std::nullopt);
   EXPECT_EQ(s.Row(25), "");
   EXPECT_EQ(WhereX(), 3);
-  EXPECT_EQ(ReadKey(), 'x') << "both codes of the arrow were read";
+  EXPECT_EQ(ReadKey(), Key::Char('x')) << "the arrow was read whole";
 }
 
 TEST(Parameters, CommandLineConversion) {
@@ -447,7 +427,7 @@ TEST(WaitForReturn, IgnoresOtherKeysWithoutEchoAndEndsWithALineEnd) {
   EXPECT_EQ(s.Row(1), "Type <Return> to continue ...");
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 2);
-  EXPECT_EQ(ReadKey(), 'z') << "only the keys up to Return are taken";
+  EXPECT_EQ(ReadKey(), Key::Char('z')) << "only the keys up to Return are taken";
 }
 
 TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {

@@ -15,7 +15,7 @@ using testing::Session;
 // does when the executable runs all its tests, and ctest runs each alone).
 TEST(Timing, ElapsedTextWithoutSetTimerWritesAMessage) {
   Session s;
-  ElapsedText();
+  EXPECT_EQ(ElapsedText(), "");
   EXPECT_EQ(s.Transcript(), "Timer not set -- use \"SetTimer\".\n");
   EXPECT_EQ(TimeTaken(), "");
 }
@@ -51,8 +51,8 @@ TEST(Timing, Texts) {
     clock.now = c.start;
     SetTimer();
     clock.now = c.end;
-    ElapsedText();
-    EXPECT_EQ(TimeTaken(), c.text);
+    EXPECT_EQ(ElapsedText(), c.text);
+    EXPECT_EQ(TimeTaken(), c.text) << "kept";
     EXPECT_EQ(s.Transcript(), "") << "nothing is written";
   }
 }

@@ -29,7 +29,7 @@ TEST(KeyboardWatch, KeyBeforeTheFirstBlockForAPrime) {
             "Attempt to factor interrupted after testing all trial divisors ≤ 1.\n"
             "\n"
             "No prime factors of 999999999999999989 were found.\n");
-  EXPECT_EQ(ReadKeyOr(-1), -1) << "the key is consumed";
+  EXPECT_EQ(ReadKeyOrEnd(), std::nullopt) << "the key is consumed";
 }
 
 // 2, 3 and 5 are divided out before the first block; their exponents are raised.

@@ -43,8 +43,7 @@ async function catalogue({ t, base, browser }) {
   for (const group of shown) {
     group.names.forEach((name, i) => {
       const about = fs.readFileSync(path.join(support.root, 'programs', name, 'about'), 'utf8').split('\n')[0].trim();
-      const helpFile = path.join(support.root, 'programs', name, 'help');
-      const help = fs.existsSync(helpFile) ? fs.readFileSync(helpFile, 'utf8').replace(/\n+$/, '') : about;
+      const help = fs.readFileSync(path.join(support.root, 'programs', name, 'help'), 'utf8').replace(/\n+$/, '');
       t.check(group.abouts[i] === about, `${name}: the catalogue shows its about line`);
       t.check(group.helps[i] === help, `${name}: the catalogue shows its help text`);
     });
@@ -147,7 +146,11 @@ async function factorialTable({ t, base, browser, opts }) {
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.click('#printout-link');
     const file = path.join(downloads, 'lpt1.txt');
-    for (let i = 0; i < 100 && !fs.existsSync(file); i += 1) await new Promise((r) => setTimeout(r, 100));
+    // Chromium may put an empty file under the name before the download is
+    // written (to a .crdownload file, renamed over it at the end).
+    const written = () => fs.existsSync(file) && fs.statSync(file).size > 0 &&
+      !fs.readdirSync(downloads).some((name) => name.endsWith('.crdownload'));
+    for (let i = 0; i < 100 && !written(); i += 1) await new Promise((r) => setTimeout(r, 100));
     const got = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : null;
     t.check(got === expected, 'the download is lpt1.txt with the print-out', JSON.stringify(got));
   } finally {

@@ -81,7 +81,7 @@ class Catalogue {
     }
   }
 
-  void Act(TableKey key) {
+  void Act(Key key) {
     const int last = static_cast<int>(program_rows_.size()) - 1;
     if (IsScan(key, kScanUp)) chosen_ = std::max(chosen_ - 1, 0);
     if (IsScan(key, kScanDown)) chosen_ = std::min(chosen_ + 1, last);
@@ -96,7 +96,7 @@ class Catalogue {
     KeepChosenInView();
   }
 
-  static bool Accepts(TableKey key) {
+  static bool Accepts(Key key) {
     if (key.extended) {
       for (int scan : {kScanUp, kScanDown, kScanPgUp, kScanPgDn, kScanHome, kScanEnd, kScanF1})
         if (key.code == scan) return true;
@@ -202,7 +202,7 @@ class Catalogue {
       else
         DrawKeyBar(
             {BarKey(" Enter"), BarWords(" run    "), BarKey("Esc"), BarWords(" back to the catalogue")});
-      const TableKey key = ReadCommandKey([](TableKey k) {
+      const Key key = ReadCommandKey([](Key k) {
         if (k.extended)
           return k.code == kScanPgUp || k.code == kScanPgDn || k.code == kScanUp || k.code == kScanDown ||
                  k.code == kScanHome || k.code == kScanEnd || k.code == kScanF1;
@@ -289,12 +289,12 @@ class Catalogue {
 
 Catalogue* catalogue = nullptr;
 
-void Main(int, char**) {
+void Main() {
   Catalogue screen;
   catalogue = &screen;
   BeginTable();
   RunCommandLoop({
-      .act = [](TableKey key) { catalogue->Act(key); },
+      .act = [](Key key) { catalogue->Act(key); },
       .draw = [] { catalogue->Draw(); },
       .accepts = Catalogue::Accepts,
   });

@@ -112,11 +112,7 @@ nt_help() {
   fi
   [ $# -eq 1 ] || nt_usage_error "help takes one program name"
   nt_is_program "$1" || nt_unknown "$1"
-  if [ -f "$nt_data/$1/help" ]; then
-    cat "$nt_data/$1/help"
-  else
-    printf 'Usage: %s\n\n%s\n' "$1" "$(head -n 1 "$nt_data/$1/about")"
-  fi
+  cat "$nt_data/$1/help"
 }
 
 nt_main() {

@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# nt: runs the programs of NT Suite. Made at build time from
-# tools/launcher/installed.bash and tools/launcher/commands.bash; installed as
-# PREFIX/bin/nt, with the programs in PREFIX/lib/nt-suite and their texts in
-# PREFIX/share/nt-suite. "nt help" tells how to use it.
+# nt: runs the programs of NT Suite. Made at build time from this head
+# (tools/launcher/installed.bash), the function nt_real_path of the clone's nt
+# and tools/launcher/commands.bash; installed as PREFIX/bin/nt, with the
+# programs in PREFIX/lib/nt-suite and their texts in PREFIX/share/nt-suite.
+# "nt help" tells how to use it.
 set -euo pipefail
 
-# The folder of this script, through any symbolic links to it.
-nt_self=${BASH_SOURCE[0]}
-while [ -L "$nt_self" ]; do
-  nt_link=$(readlink "$nt_self")
-  case "$nt_link" in
-    /*) nt_self=$nt_link ;;
-    *) nt_self=$(dirname "$nt_self")/$nt_link ;;
-  esac
-done
-nt_bin=$(cd -P "$(dirname "$nt_self")" && pwd)
-nt_self=$nt_bin/$(basename "$nt_self")
+# nt_real_path PATH: the absolute path of the file that PATH names, through any
+# symbolic links to it (the clone's nt has the one copy of it).
+@NT_REAL_PATH@
+
+# The installed layout, from where this script really is (through any symbolic
+# links to it): PREFIX/bin/nt.
+nt_self=$(nt_real_path "${BASH_SOURCE[0]}")
+nt_bin=$(dirname "$nt_self")
 nt_prefix=$(dirname "$nt_bin")
 
 nt_version=@NT_VERSION@

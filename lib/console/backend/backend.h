@@ -1,39 +1,14 @@
-// A backend shows the screen model and supplies keys. Two exist: the terminal
-// (ncursesw) and the script mode (keys from standard input, transcript on
-// standard output).
+// A backend shows the screen model and supplies keys, each one whole (Key).
+// Three exist: the terminal (ncursesw), the script mode (keys from standard
+// input, transcript on standard output) and the web build's page (web.h).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "console/key.h"
 #include "console/screen.h"
 
 namespace nt {
-
-// One key as the keyboard gives it: a character code, or an extended key
-// (no character) with its scan code.
-struct Key {
-  bool extended = false;
-  std::uint8_t code = 0;
-  bool operator==(const Key&) const = default;
-};
-
-// Scan codes of the extended keys.
-inline constexpr int kScanHome = 71;
-inline constexpr int kScanUp = 72;
-inline constexpr int kScanPgUp = 73;
-inline constexpr int kScanLeft = 75;
-inline constexpr int kScanRight = 77;
-inline constexpr int kScanEnd = 79;
-inline constexpr int kScanDown = 80;
-inline constexpr int kScanPgDn = 81;
-inline constexpr int kScanIns = 82;
-inline constexpr int kScanDel = 83;
-inline constexpr int kScanF1 = 59;  // F1..F10 are 59..68
-
-inline constexpr int kKeyBackspace = 8;
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEscape = 27;
 
 class Backend : public ScreenListener {
  public:

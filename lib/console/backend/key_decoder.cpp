@@ -12,29 +12,27 @@ namespace {
 // How long to wait for the rest of an escape sequence on a slow input.
 constexpr int kSequenceWaitMs = 50;
 
-Key Extended(int scan) { return Key{true, static_cast<std::uint8_t>(scan)}; }
-
 // The key of "ESC [ n ~".
 std::optional<Key> TildeKey(int n) {
   switch (n) {
     case 1:
-    case 7: return Extended(kScanHome);
-    case 2: return Extended(kScanIns);
-    case 3: return Extended(kScanDel);
+    case 7: return Key::Extended(kScanHome);
+    case 2: return Key::Extended(kScanIns);
+    case 3: return Key::Extended(kScanDel);
     case 4:
-    case 8: return Extended(kScanEnd);
-    case 5: return Extended(kScanPgUp);
-    case 6: return Extended(kScanPgDn);
+    case 8: return Key::Extended(kScanEnd);
+    case 5: return Key::Extended(kScanPgUp);
+    case 6: return Key::Extended(kScanPgDn);
     case 11:
     case 12:
     case 13:
     case 14:
-    case 15: return Extended(kScanF1 + n - 11);
+    case 15: return Key::Extended(kScanF1 + n - 11);
     case 17:
     case 18:
     case 19:
     case 20:
-    case 21: return Extended(kScanF1 + 5 + n - 17);
+    case 21: return Key::Extended(kScanF1 + 5 + n - 17);
     default: return std::nullopt;
   }
 }
@@ -42,16 +40,16 @@ std::optional<Key> TildeKey(int n) {
 // The key of a final letter after "ESC [" or "ESC O".
 std::optional<Key> LetterKey(int c) {
   switch (c) {
-    case 'A': return Extended(kScanUp);
-    case 'B': return Extended(kScanDown);
-    case 'C': return Extended(kScanRight);
-    case 'D': return Extended(kScanLeft);
-    case 'H': return Extended(kScanHome);
-    case 'F': return Extended(kScanEnd);
+    case 'A': return Key::Extended(kScanUp);
+    case 'B': return Key::Extended(kScanDown);
+    case 'C': return Key::Extended(kScanRight);
+    case 'D': return Key::Extended(kScanLeft);
+    case 'H': return Key::Extended(kScanHome);
+    case 'F': return Key::Extended(kScanEnd);
     case 'P':
     case 'Q':
     case 'R':
-    case 'S': return Extended(kScanF1 + c - 'P');
+    case 'S': return Key::Extended(kScanF1 + c - 'P');
     default: return std::nullopt;
   }
 }
@@ -67,14 +65,14 @@ std::optional<Key> KeyDecoder::Next() {
     bool after_cr = last_was_cr_;
     last_was_cr_ = (b == '\r');
     if (b == '\n' && after_cr) continue;  // "\r\n" is one Enter
-    if (b == '\r' || b == '\n') return Key{false, kKeyEnter};
-    if (b == 0x7F || b == 0x08) return Key{false, kKeyBackspace};
-    if (b == 0) continue;  // a NUL is no key: its code 0 would announce an extended key
+    if (b == '\r' || b == '\n') return Key::Char(kKeyEnter);
+    if (b == 0x7F || b == 0x08) return Key::Char(kKeyBackspace);
+    if (b == 0) continue;  // a NUL is no key: no key of the keyboard has the character 0
     if (b == 0x1B) {
       // Escape alone, or the start of "ESC [" or "ESC O" (waiting a moment for
       // the rest of a sequence on a slow input).
       int next = in_.Peek(kSequenceWaitMs);
-      if (next != '[' && next != 'O') return Key{false, kKeyEscape};
+      if (next != '[' && next != 'O') return Key::Char(kKeyEscape);
       in_.Next(0);
       if (next == 'O') {
         int c = FollowUp();
@@ -114,10 +112,10 @@ std::optional<Key> KeyDecoder::Next() {
       }
       std::size_t i = 0;
       int code = UnicodeToCp437(NextCodePoint(bytes, i));
-      if (code > 0) return Key{false, static_cast<std::uint8_t>(code)};  // never a NUL
+      if (code > 0) return Key::Char(code);  // never a NUL
       continue;
     }
-    return Key{false, static_cast<std::uint8_t>(b)};
+    return Key::Char(b);
   }
 }
 

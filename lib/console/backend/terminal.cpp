@@ -34,8 +34,6 @@ long NowNs() {
   return ts.tv_sec * 1'000'000'000L + ts.tv_nsec;
 }
 
-Key Extended(int scan) { return Key{true, static_cast<std::uint8_t>(scan)}; }
-
 class TerminalBackend : public Backend {
  public:
   explicit TerminalBackend(SCREEN* term) : term_(term) {
@@ -145,33 +143,33 @@ class TerminalBackend : public Backend {
     if (status == KEY_CODE_YES) {
       switch (ch) {
         case KEY_PPAGE:
-        case KEY_A3: return Extended(kScanPgUp);
+        case KEY_A3: return Key::Extended(kScanPgUp);
         case KEY_NPAGE:
-        case KEY_C3: return Extended(kScanPgDn);
-        case KEY_UP: return Extended(kScanUp);
-        case KEY_DOWN: return Extended(kScanDown);
-        case KEY_LEFT: return Extended(kScanLeft);
-        case KEY_RIGHT: return Extended(kScanRight);
+        case KEY_C3: return Key::Extended(kScanPgDn);
+        case KEY_UP: return Key::Extended(kScanUp);
+        case KEY_DOWN: return Key::Extended(kScanDown);
+        case KEY_LEFT: return Key::Extended(kScanLeft);
+        case KEY_RIGHT: return Key::Extended(kScanRight);
         case KEY_HOME:
-        case KEY_A1: return Extended(kScanHome);
+        case KEY_A1: return Key::Extended(kScanHome);
         case KEY_END:
-        case KEY_C1: return Extended(kScanEnd);
-        case KEY_IC: return Extended(kScanIns);
-        case KEY_DC: return Extended(kScanDel);
-        case KEY_BACKSPACE: return Key{false, kKeyBackspace};
-        case KEY_ENTER: return Key{false, kKeyEnter};
+        case KEY_C1: return Key::Extended(kScanEnd);
+        case KEY_IC: return Key::Extended(kScanIns);
+        case KEY_DC: return Key::Extended(kScanDel);
+        case KEY_BACKSPACE: return Key::Char(kKeyBackspace);
+        case KEY_ENTER: return Key::Char(kKeyEnter);
         case KEY_RESIZE: Present(true); return std::nullopt;
         default:
           if (ch >= static_cast<wint_t>(KEY_F(1)) && ch <= static_cast<wint_t>(KEY_F(10)))
-            return Extended(kScanF1 + static_cast<int>(ch - KEY_F(1)));
+            return Key::Extended(kScanF1 + static_cast<int>(ch - KEY_F(1)));
           return std::nullopt;
       }
     }
-    if (ch == '\r' || ch == '\n') return Key{false, kKeyEnter};
-    if (ch == 0x7F || ch == 0x08) return Key{false, kKeyBackspace};
+    if (ch == '\r' || ch == '\n') return Key::Char(kKeyEnter);
+    if (ch == 0x7F || ch == 0x08) return Key::Char(kKeyBackspace);
     int code = UnicodeToCp437(static_cast<char32_t>(ch));
     if (code < 0) return std::nullopt;
-    return Key{false, static_cast<std::uint8_t>(code)};
+    return Key::Char(code);
   }
 
   // The curses attributes and colour pair for a cell's colours. The start-up

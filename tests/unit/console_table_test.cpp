@@ -1,7 +1,5 @@
 // The paged table screens: command keys, the loop, the key bar, titles, the
 // ten-column grid, command prompts and the print-out frame.
-#include "console/table.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/printer.h"
+#include "console/table.h"
 #include "support/session.h"
 
 namespace nt {
@@ -24,19 +23,19 @@ namespace {
 using testing::Session;
 namespace fs = std::filesystem;
 
-constexpr TableKey kPgUp{kScanPgUp, true};
-constexpr TableKey kPgDn{kScanPgDn, true};
-constexpr TableKey kEscape{kKeyEscape, false};
+constexpr Key kPgUp{kScanPgUp, true};
+constexpr Key kPgDn{kScanPgDn, true};
+constexpr Key kEscape{kKeyEscape, false};
 
-std::string Show(TableKey key) { return (key.extended ? "ext " : "") + std::to_string(key.code); }
+std::string Show(Key key) { return (key.extended ? "ext " : "") + std::to_string(key.code); }
 
 // Every key ReadCommandKey returns with the given keys accepted, until Escape.
-std::vector<TableKey> Accepted(const std::string& bytes, std::string_view letters,
-                               std::initializer_list<int> scans) {
+std::vector<Key> Accepted(const std::string& bytes, std::string_view letters,
+                          std::initializer_list<int> scans) {
   Session s(bytes);
-  std::vector<TableKey> keys;
+  std::vector<Key> keys;
   for (;;) {
-    TableKey key = ReadCommandKey(letters, scans);
+    Key key = ReadCommandKey(letters, scans);
     keys.push_back(key);
     if (IsEscape(key)) return keys;
   }
@@ -45,7 +44,7 @@ std::vector<TableKey> Accepted(const std::string& bytes, std::string_view letter
 TEST(CommandKey, OnlyTheTablesKeysAreTakenAndEscapeAlways) {
   struct Case {
     const char* bytes;
-    std::vector<TableKey> keys;
+    std::vector<Key> keys;
   } cases[] = {
       // Letters in either case; others ("F", "x", digits, Enter) ignored.
       {"Fx7\rjJmM", {{'j'}, {'J'}, {'m'}, {'M'}, kEscape}},
@@ -59,10 +58,10 @@ TEST(CommandKey, OnlyTheTablesKeysAreTakenAndEscapeAlways) {
       {"\x1b[H\x1bOP\x1b[A", {kEscape}},
   };
   for (const Case& c : cases) {
-    std::vector<TableKey> got = Accepted(c.bytes, "JMP", {kScanPgUp, kScanPgDn});
+    std::vector<Key> got = Accepted(c.bytes, "JMP", {kScanPgUp, kScanPgDn});
     std::vector<std::string> shown, expected;
-    for (TableKey k : got) shown.push_back(Show(k));
-    for (TableKey k : c.keys) expected.push_back(Show(k));
+    for (Key k : got) shown.push_back(Show(k));
+    for (Key k : c.keys) expected.push_back(Show(k));
     EXPECT_EQ(shown, expected) << ::testing::PrintToString(std::string(c.bytes));
   }
 }
@@ -70,7 +69,7 @@ TEST(CommandKey, OnlyTheTablesKeysAreTakenAndEscapeAlways) {
 TEST(CommandKey, ThePredicateDecidesAndTheEndOfTheInputIsEscape) {
   Session s("\x1b[6~abc");
   bool pgdn_offered = false;  // a table that takes PgDn only while it can move
-  auto accepts = [&](TableKey key) { return (pgdn_offered && IsScan(key, kScanPgDn)) || IsLetter(key, 'b'); };
+  auto accepts = [&](Key key) { return (pgdn_offered && IsScan(key, kScanPgDn)) || IsLetter(key, 'b'); };
   EXPECT_EQ(Show(ReadCommandKey(accepts)), Show({'b'}));
   EXPECT_EQ(Show(ReadCommandKey(accepts)), Show(kEscape)) << "the end of the input";
   EXPECT_EQ(Show(ReadCommandKey(accepts)), Show(kEscape)) << "and again";
@@ -93,7 +92,7 @@ TEST(CommandLoop, ActsDrawsReadsPrintsAndEndsOnEscape) {
   std::vector<std::string> log;
   std::optional<int> code = s.Run([&] {
     RunCommandLoop({
-        .act = [&](TableKey key) { log.push_back("act " + Show(key)); },
+        .act = [&](Key key) { log.push_back("act " + Show(key)); },
         .draw =
             [&] {
               log.push_back("draw");
@@ -101,9 +100,7 @@ TEST(CommandLoop, ActsDrawsReadsPrintsAndEndsOnEscape) {
               Write("page ", log.size());
             },
         .accepts =
-            [](TableKey key) {
-              return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'P');
-            },
+            [](Key key) { return IsScan(key, kScanPgUp) || IsScan(key, kScanPgDn) || IsLetter(key, 'P'); },
         .print = [&] { log.push_back("print"); },
     });
   });
@@ -127,12 +124,12 @@ TEST(CommandLoop, AfterKeyMayChangeTheNextKeyAndTheEndOfTheInputEnds) {
   std::vector<std::string> log;
   std::optional<int> code = s.Run([&] {
     RunCommandLoop({
-                       .act = [&](TableKey key) { log.push_back(Show(key)); },
+                       .act = [&](Key key) { log.push_back(Show(key)); },
                        .draw = [] {},
-                       .accepts = [](TableKey key) { return IsLetter(key, 'Q'); },
-                       .after_key = [](TableKey& key) { key = TableKey{'R'}; },
+                       .accepts = [](Key key) { return IsLetter(key, 'Q'); },
+                       .after_key = [](Key& key) { key = Key{'R'}; },
                    },
-                   TableKey{'D'});
+                   Key{'D'});
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"68", "82"}));
@@ -221,7 +218,7 @@ TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
     });
     EXPECT_EQ(got, std::nullopt);
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ReadKeyOr(-1), -1) << "Escape was taken";
+    EXPECT_EQ(ReadKeyOrEnd(), std::nullopt) << "Escape was taken";
   }
   {
     // An ask without a value: whether it completed.
