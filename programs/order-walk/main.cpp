@@ -81,24 +81,21 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   WriteLn("We factor ", c, ":");
   LineEnd();
 
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  Canonic(c, count, primes, exponents, KeyboardWatch());
+  const Factorisation factors = Canonic(c, KeyboardWatch());
   Write(c, " = ");
-  for (int i = 1; i <= count; ++i) {
-    if (i > 1) Write("∙");
-    Write(primes[i]);
-    if (exponents[i] > 1) WriteRaised(exponents[i]);
+  for (int i = 0; i < factors.size(); ++i) {
+    if (i > 0) Write("∙");
+    Write(factors[i].prime);
+    if (factors[i].exponent > 1) WriteRaised(factors[i].exponent);
   }
   LineEnd();
   LineEnd();
   PressAnyKey();
 
   Whole d = c;
-  for (int i = 1; i <= count; ++i) {
-    const Whole p = primes[i];
-    int e = exponents[i];
+  for (const PrimePower& factor : factors) {
+    const Whole p = factor.prime;
+    int e = factor.exponent;
     WriteLn("Testing for powers of ", p, " in order(", a, "):");
     Whole x = 1;
     while (e > 0 && x == 1) {
