@@ -36,58 +36,22 @@ bool BreaksBefore(std::string_view text, std::size_t at) {
   return false;
 }
 
-// A run of pieces with no break point between them.
-struct Segment {
-  std::size_t first;
-  std::size_t end;  // one past the last piece
-  int width;
-  int lead;  // blanks before its first non-blank character
-};
-
-std::vector<Segment> Segments(const std::vector<FormulaPiece>& pieces) {
-  std::vector<Segment> segments;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (segments.empty() || pieces[i].break_before)
-      segments.push_back({i, i, 0, LeadingBlanks(pieces[i].text)});
-    segments.back().end = i + 1;
-    segments.back().width += Width(pieces[i]);
-  }
-  return segments;
-}
-
 class Layout {
  public:
   Layout(const std::vector<FormulaPiece>& pieces, int start, FormulaOptions options)
-      : pieces_(pieces), options_(options), x_(start) {
+      : pieces_(pieces), options_(options), rest_(pieces.size() + 1, 0), x_(start) {
     out_.column = start;
     out_.exponent_row.push_back(false);
+    for (std::size_t i = pieces.size(); i-- > 0;) rest_[i] = rest_[i + 1] + Width(pieces[i]);
   }
 
   FormulaLayout Run() {
-    const std::vector<Segment> segments = Segments(pieces_);
-    std::vector<int> rest(segments.size() + 1, 0);  // the width from a segment to the end
-    for (std::size_t i = segments.size(); i-- > 0;) rest[i] = rest[i + 1] + segments[i].width;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      const Segment& s = segments[i];
-      if (Fits(s.first, s.end, s.width, x_)) {
-        PlaceAt(s, x_);
-        continue;
-      }
-      // The row is taken up to where this would go: the segment begins a row,
-      // the start row itself when nothing is on it and it is blank to its left.
-      if (used_ || (row_ == 0 && !options_.start_row_free)) NewRow();
-      const int under_sign = sign_ - s.lead;
-      const int indented = std::max(1, kIndentColumn - s.lead);
-      if (sign_ > 0 && under_sign >= 1 && under_sign + rest[i] - 1 <= kCols) {
-        PlaceAt(s, under_sign);
-      } else if (indented + s.width - 1 <= kCols) {
-        PlaceAt(s, indented);
-      } else {
-        PlaceTooWide(s);
-      }
+    // Runs of pieces with no break point between them.
+    for (std::size_t first = 0, end = 0; first < pieces_.size(); first = end) {
+      for (end = first + 1; end < pieces_.size() && !pieces_[end].break_before;) ++end;
+      PlaceRun(first, end);
     }
     out_.rows = row_ + 1;
-    out_.exponent_row.resize(out_.rows, false);
     if (options_.spaced)
       for (int r = 1; r < out_.rows; ++r)
         if (!chunk_row_[r]) out_.exponent_row[r] = true;
@@ -97,70 +61,90 @@ class Layout {
   }
 
  private:
+  int RunWidth(std::size_t first, std::size_t end) const { return rest_[first] - rest_[end]; }
+
+  // Pieces first..end, which the row may not break between: after the row's last
+  // piece when they fit there; else at the start of a row (the start row itself
+  // when nothing is on it yet and it is blank to its left), their first
+  // non-blank character under the formula's sign when all the rest of the
+  // formula fits from there, else after 4 blanks. A run too wide for that is
+  // placed piece by piece; a single piece too wide starts in column 1.
+  void PlaceRun(std::size_t first, std::size_t end) {
+    const int width = RunWidth(first, end);
+    if (Fits(first, end, x_)) {
+      PlaceFrom(first, end, x_);
+      return;
+    }
+    if (used_ || (row_ == 0 && !options_.start_row_free)) NewRow();
+    const int lead = LeadingBlanks(pieces_[first].text);
+    const int under_sign = sign_ - lead;
+    const int indented = std::max(1, kIndentColumn - lead);
+    if (sign_ > 0 && under_sign >= 1 && under_sign + rest_[first] - 1 <= kCols) {
+      PlaceFrom(first, end, under_sign);
+    } else if (indented + width - 1 <= kCols) {
+      PlaceFrom(first, end, indented);
+    } else if (end - first > 1) {
+      for (std::size_t i = first; i < end; ++i) PlaceRun(i, i + 1);
+    } else {
+      PlaceWide(pieces_[first]);
+    }
+  }
+
   // Whether pieces first..end fit from the column of the row: within column 80,
   // and with no exponent over the last row of a text wider than a row, whose row
   // above holds the rest of that text.
-  bool Fits(std::size_t first, std::size_t end, int width, int column) const {
-    if (column + width - 1 > kCols) return false;
+  bool Fits(std::size_t first, std::size_t end, int column) const {
+    if (column + RunWidth(first, end) - 1 > kCols) return false;
     if (!chunk_row_[row_]) return true;
     for (std::size_t i = first; i < end; ++i)
       if (!pieces_[i].exponent.empty()) return false;
     return true;
   }
 
+  // A row with nothing on it, whose column is still to be chosen.
   void NewRow() {
     ++row_;
     used_ = false;
-    x_ = 1;
+    x_ = kCols + 1;
     out_.exponent_row.push_back(false);
     chunk_row_.push_back(false);
   }
 
   // The pieces one after another from the column, each exponent after its base.
-  void PlaceAt(const Segment& s, int column) {
+  void PlaceFrom(std::size_t first, std::size_t end, int column) {
     x_ = column;
-    for (std::size_t i = s.first; i < s.end; ++i) Place(pieces_[i], x_);
+    for (std::size_t i = first; i < end; ++i) {
+      const FormulaPiece& piece = pieces_[i];
+      PlacedPiece placed{row_, x_, piece.text, 0, piece.exponent, 1};
+      x_ += TextWidth(piece.text);
+      if (!piece.exponent.empty()) {
+        placed.exponent_column = x_;
+        x_ += TextWidth(piece.exponent);
+        MarkExponent();
+      }
+      Note(placed);
+    }
   }
 
-  void Place(const FormulaPiece& piece, int column) {
-    PlacedPiece placed{row_, column, piece.text, 0, piece.exponent, 1};
-    const int text_end = column + TextWidth(piece.text);
-    x_ = text_end;
+  // A piece too wide for a row after 4 blanks, from column 1. An exponent that
+  // does not fit after its base ends in column 80, over the base; a text wider
+  // than the row goes on in column 1 of the rows below it, its exponent over its
+  // first row.
+  void PlaceWide(const FormulaPiece& piece) {
+    const int text = TextWidth(piece.text), exponent = TextWidth(piece.exponent);
+    PlacedPiece placed{row_, 1, piece.text, 0, piece.exponent, std::max(1, (text + kCols - 1) / kCols)};
     if (!piece.exponent.empty()) {
-      placed.exponent_column = text_end;
-      x_ = text_end + TextWidth(piece.exponent);
+      placed.exponent_column = std::max(1, std::min(text + 1, kCols + 1 - exponent));
       MarkExponent();
     }
     Note(placed);
-  }
-
-  // A segment too wide for a row after 4 blanks: its pieces from column 1, a piece
-  // that does not fit after the one before it on a row of its own. An exponent
-  // that does not fit after its base ends in column 80, over the base; a text
-  // wider than the row goes on in column 1 of the rows below it.
-  void PlaceTooWide(const Segment& s) {
-    x_ = 1;
-    for (std::size_t i = s.first; i < s.end; ++i) {
-      const FormulaPiece& piece = pieces_[i];
-      if (x_ > 1 && !Fits(i, i + 1, Width(piece), x_)) NewRow();
-      if (Fits(i, i + 1, Width(piece), x_)) {
-        Place(piece, x_);
-        continue;
-      }
-      const int text = TextWidth(piece.text), exponent = TextWidth(piece.exponent);
-      PlacedPiece placed{row_, 1, piece.text, 0, piece.exponent, std::max(1, (text + kCols - 1) / kCols)};
-      if (!piece.exponent.empty()) {
-        placed.exponent_column = std::max(1, std::min(text + 1, kCols + 1 - exponent));
-        MarkExponent();
-      }
-      for (int r = 1; r < placed.rows; ++r) {
-        NewRow();
-        chunk_row_[row_] = true;
-      }
-      const int last = text - (placed.rows - 1) * kCols;  // on the last row of the text
-      x_ = placed.rows == 1 && !piece.exponent.empty() ? placed.exponent_column + exponent : last + 1;
-      Note(placed);
+    for (int r = 1; r < placed.rows; ++r) {
+      NewRow();
+      chunk_row_[row_] = true;
+      used_ = true;
     }
+    const int last = text - (placed.rows - 1) * kCols;  // on the last row of the text
+    x_ = placed.rows == 1 && !piece.exponent.empty() ? placed.exponent_column + exponent : last + 1;
   }
 
   void MarkExponent() {
@@ -175,6 +159,7 @@ class Layout {
 
   const std::vector<FormulaPiece>& pieces_;
   FormulaOptions options_;
+  std::vector<int> rest_;  // the width from a piece to the end of the formula
   FormulaLayout out_;
   std::vector<bool> chunk_row_{false};  // rows that go on with a text wider than a row
   int row_ = 0;
@@ -280,6 +265,11 @@ Formula& Formula::AddPiece(std::string text, bool break_before) {
   if (pieces_.empty()) break_before = false;
   pieces_.push_back({std::move(text), "", break_before});
   return *this;
+}
+
+Formula& Formula::AddAtom(const std::string& text) {
+  const bool after_comma = !pieces_.empty() && pieces_.back().text.ends_with(',');
+  return AddPiece(text, BreaksBefore(text, 0) || after_comma);
 }
 
 Formula& Formula::AddWords(const std::string& text) {

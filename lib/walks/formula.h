@@ -73,10 +73,11 @@ class Formula {
   Formula& Add(const A&... parts) {
     return AddText(Concat(parts...));
   }
-  // A piece that never breaks: a factor in parentheses, an index.
+  // A piece that never breaks: a factor in parentheses, an index. The row may
+  // break before it as before text that starts as it does.
   template <class... A>
   Formula& Atom(const A&... parts) {
-    return AddPiece(Concat(parts...), false);
+    return AddAtom(Concat(parts...));
   }
   // A factor set side by side with the one before it, as F(i) in 2F(i)F(i+1):
   // the row may break before it.
@@ -115,6 +116,7 @@ class Formula {
  private:
   Formula& AddText(const std::string& text);
   Formula& AddPiece(std::string text, bool break_before);
+  Formula& AddAtom(const std::string& text);
   Formula& AddWords(const std::string& text);
   Formula& RaiseText(const std::string& exponent);
 

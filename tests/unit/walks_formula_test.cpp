@@ -227,6 +227,7 @@ TEST(Formula, PiecesAndBreakPoints) {
       {Formula().Add("2").Factor("U(11)").Factor("U(100)").Atom("²"),
        {{"2", false}, {"U(11)", true}, {"U(100)", true}, {"²", false}}},
       {Formula().Add("(").Atom("b∙R").Add(")²"), {{"(", false}, {"b∙R", false}, {")²", false}}},
+      {Formula().Add("V(1)").Atom(" - 3(-5)"), {{"V(1)", false}, {" - 3(-5)", true}}},
       {Formula().Add("a,").Add("b"), {{"a,", false}, {"b", true}}},
       {Formula().Words("Since  ", 12, " divides"), {{"Since", false}, {"  12", true}, {" divides", true}}},
   };
