@@ -19,8 +19,11 @@ the next row already. The congruence under a formula starts at the column of
 its " = " and is laid out the same way.
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "oracle"))
+from ntoracle import Formula  # noqa: E402  (the rule's layout of long formulas)
 
 
 def mat_mul(x, y, m):
@@ -63,14 +66,6 @@ class Screen:
             chunks.append("")
         self.rows += chunks
 
-    def at(self, column, text):
-        self.line(" " * (column - 1) + text)
-
-    def exponent_row(self, column, exponent):
-        """A row that holds only an exponent; one that ends in column 80 is one row."""
-        assert column - 1 + len(exponent) <= 80
-        self.rows.append(" " * (column - 1) + exponent)
-
     def transcript(self):
         return "\n".join(r.rstrip(" ") for r in self.rows) + "\n"
 
@@ -88,51 +83,13 @@ def term(sign_and_coefficient, factor):
     return [(sign_and_coefficient + factor, "", brk)]
 
 
-def lay_out(pieces, start, free=True):
-    """Rows of a formula from the start column: a list of (exponent row needed,
-    [(column, text, exponent column, exponent)]); and the column of its " = " or
-    " ≡ " (the blank before the sign), else the start column. pieces: (text,
-    exponent, break before). free: the start row is blank left of the start
-    column, so that a formula that does not fit from there may start further
-    left on it."""
-    segments = []
-    for text, exponent, brk in pieces:
-        if not segments or brk:
-            segments.append([])
-        segments[-1].append((text, exponent))
-    width = lambda seg: sum(len(t) + len(e) for t, e in seg)
-    rows = [[False, []]]
-    x, sign = start, 0
-    for i, seg in enumerate(segments):
-        w = width(seg)
-        if x + w - 1 > 80:
-            if rows[-1][1] or not free:
-                rows.append([False, []])
-            lead = len(seg[0][0]) - len(seg[0][0].lstrip(" "))
-            rest = sum(width(g) for g in segments[i:])
-            if sign and sign - lead + rest - 1 <= 80:
-                x = sign - lead
-            elif 5 - lead + w - 1 <= 80:
-                x = 5 - lead
-            else:
-                x = 1
-        for text, exponent in seg:
-            ecol = x + len(text)
-            if exponent and ecol + len(exponent) - 1 > 80:  # only in column 1: ends in column 80
-                ecol = 81 - len(exponent)
-            rows[-1][1].append((x, text, ecol, exponent))
-            if exponent:
-                rows[-1][0] = True
-            if not sign and text.startswith((" = ", " ≡ ")):
-                sign = x + 1
-            x = max(x + len(text), ecol + len(exponent) if exponent else 0)
-    return rows, (sign - 1 if sign else start)
-
-
 def formula(s, pieces, start=1):
-    """A formula line; the row above it is the last row written, empty where an
-    exponent of its first row goes. Returns the column of its " = "."""
-    rows, column = lay_out(pieces, start)
+    """A formula line laid out by the rule (ntoracle.Formula); the row above it is
+    the last row written, empty where an exponent of its first row goes. pieces:
+    (text, exponent, break before). Returns the column of its " = "."""
+    f = Formula()
+    f.pieces = [list(p) for p in pieces]
+    rows, column = f.lay_out(start)
     for index, (raised, placed) in enumerate(rows):
         if index > 0 and raised:
             s.rows.append("")
