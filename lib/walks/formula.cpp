@@ -305,6 +305,21 @@ std::string Formula::Text() const {
   return text;
 }
 
+std::vector<std::string> FormulaRows(const Formula& formula) {
+  std::vector<std::string> rows;
+  const std::vector<FormulaPiece>& pieces = formula.Pieces();
+  for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
+    std::string run = pieces[first].text;
+    for (end = first + 1; end < pieces.size() && !pieces[end].break_before; ++end) run += pieces[end].text;
+    if (!rows.empty() && TextWidth(rows.back()) + TextWidth(run) <= kCols) {
+      rows.back() += run;
+    } else {
+      rows.push_back(run.substr(static_cast<std::size_t>(LeadingBlanks(run))));
+    }
+  }
+  return rows;
+}
+
 int WriteLnAt(int column, const Formula& formula) {
   GotoXY(column, WhereY());
   return formula.WriteLn();

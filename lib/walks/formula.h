@@ -128,4 +128,9 @@ class Formula {
 // row, then a line end (see Formula::WriteLn). Returns its column as WriteLn does.
 int WriteLnAt(int column, const Formula& formula);
 
+// The rows of a formula without exponents for a screen that places each row
+// itself (centred, say): it breaks at the same points, at the last that keeps
+// the row within 80 columns, and a row starts at its first non-blank character.
+std::vector<std::string> FormulaRows(const Formula& formula);
+
 }  // namespace nt
