@@ -57,6 +57,7 @@ class Layout {
         if (!chunk_row_[r]) out_.exponent_row[r] = true;
     out_.end_column = x_;
     if (sign_ > 0) out_.column = sign_ - 1;
+    if (indented_) out_.column = kIndentColumn - 1;
     return out_;
   }
 
@@ -83,6 +84,7 @@ class Layout {
       PlaceFrom(first, end, under_sign);
     } else if (indented + width - 1 <= kCols) {
       PlaceFrom(first, end, indented);
+      indented_ = true;
     } else if (end - first > 1) {
       for (std::size_t i = first; i < end; ++i) PlaceRun(i, i + 1);
     } else {
@@ -163,9 +165,10 @@ class Layout {
   FormulaLayout out_;
   std::vector<bool> chunk_row_{false};  // rows that go on with a text wider than a row
   int row_ = 0;
-  int x_;              // the next free column of the row
-  bool used_ = false;  // whether the row holds a piece
-  int sign_ = 0;       // the column of the formula's first "=" or "≡" once placed
+  int x_;                  // the next free column of the row
+  bool used_ = false;      // whether the row holds a piece
+  int sign_ = 0;           // the column of the formula's first "=" or "≡" once placed
+  bool indented_ = false;  // whether a row starts after 4 blanks
 };
 
 // A formula's writes are checked when NT_CHECK_FORMULAS is set (the tests set

@@ -44,8 +44,10 @@ struct FormulaLayout {
   // For every row from 1 on: whether an empty row for exponents comes before it.
   std::vector<bool> exponent_row;
   int rows = 1;
-  // The column of the " = " or " ≡ " (the blank before the sign) as laid out; the
-  // start column when the formula has none.
+  // The column that lines going on under the formula start at: that of its
+  // " = " or " ≡ " (the blank before the sign) as laid out, or, when a
+  // continuation row had to start after 4 blanks, the column of those blanks'
+  // last; the start column when the formula has neither.
   int column = 0;
   // The column after the last piece on the last row; 81 when it ends in column 80.
   int end_column = 0;
@@ -102,8 +104,8 @@ class Formula {
   }
 
   // Writes the formula from the cursor and leaves the cursor after it, at column
-  // 1 of the next row when it ended in column 80. Returns the column of its " = "
-  // or " ≡ " as written (the blank before the sign), else the start column.
+  // 1 of the next row when it ended in column 80. Returns the column for the
+  // lines that go on under it (see FormulaLayout::column).
   int Write() const;
   // The same, then a line end unless the formula ended in column 80 (where the
   // cursor has gone on to the next row already).

@@ -204,8 +204,9 @@ class Formula:
 
     def lay_out(self, start=1, free=True, spaced=False):
         """([(exponent row before it, [(column, text, exponent column, exponent)])
-        for every row], the column of the " = " or " ≡ ", else start). free: the
-        start row is blank left of the start column."""
+        for every row], the column for lines that go on under the formula: that
+        of its " = " or " ≡ ", or 4 when a row had to start after 4 blanks, else
+        start). free: the start row is blank left of the start column."""
         runs = []
         for text, exponent, brk in self.pieces:
             if not runs or brk:
@@ -213,7 +214,7 @@ class Formula:
             runs[-1].append((text, exponent))
         width = lambda run: sum(len(t) + len(e) for t, e in run)
         rows = [[False, []]]
-        x, sign = start, 0
+        x, sign, indented = start, 0, False
         for i, run in enumerate(runs):
             w = width(run)
             if x + w - 1 > 80:
@@ -225,6 +226,7 @@ class Formula:
                     x = sign - lead
                 elif max(1, 5 - lead) + w - 1 <= 80:
                     x = max(1, 5 - lead)
+                    indented = True
                 else:
                     assert len(run) == 1 and len(run[0][0]) <= 80, "not modelled"
                     x = 1
@@ -238,7 +240,7 @@ class Formula:
                 if not sign and text.startswith((" = ", " ≡ ")):
                     sign = x + 1
                 x = max(x + len(text), ecol + len(exponent) if exponent else 0)
-        return rows, (sign - 1 if sign else start)
+        return rows, (4 if indented else sign - 1 if sign else start)
 
     def rows(self, start=1, before="", spaced=False):
         """The screen rows of the formula written from the start column of a row

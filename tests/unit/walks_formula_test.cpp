@@ -34,7 +34,7 @@ struct Case {
   std::string before;  // the start row's text before it
   std::function<Formula()> formula;
   std::vector<std::string> rows;  // the screen from the row above the start row on
-  int returned;                   // the column WriteLn returns
+  int returned;                   // the column WriteLn returns: of the sign, or of 4 blanks
   std::pair<int, int> cursor;     // the cursor after WriteLn
 };
 
@@ -72,7 +72,7 @@ const std::vector<Case> kCases = {
      [] { return Formula().Add("  ", M, "*", M, " ≡ ", N, "*", N, " (mod ", N, ")"); },
      {"",
       "  " + M + "*" + M + " ≡ " + N,
-      "    *" + N + " (mod " + N + ")"}, 42, {1, 4}},
+      "    *" + N + " (mod " + N + ")"}, 4, {1, 4}},
     {"before \" ≡ \" with no sign yet: 4 blanks", 1, 2, "",
      [] { return Formula().Add("   ", M, "*", M, "*", M, " ≡ ", N, " (mod ", N, ")"); },
      {"",
@@ -128,7 +128,7 @@ const std::vector<Case> kCases = {
      [] { return Formula().Words(M, "j + ", M, ".  We wish to determine those values of j"); },
      {"",
       M + "j + " + M + ".  We wish to determine those values",
-      "    of j"}, 1, {1, 4}},
+      "    of j"}, 4, {1, 4}},
     {"a factor and exponent wider than a row: the exponent ends in column 80", 1, 2, "",
      [] { return Formula().Atom("(-", M, ")").Raise(Ones(60)); },
      {Blanks(20) + Ones(60),
