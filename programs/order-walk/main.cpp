@@ -11,6 +11,7 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/factor_watch.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -74,10 +75,10 @@ std::optional<Whole> TypedMultiple() {
 Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   if (m == 1 || ModReduce(a, m) == 1) return 1;
   LineEnd();
-  Write("Since ", FactorText(a));  // a negative base in parentheses
-  WriteRaised(c);
-  WriteLn(" ≡ 1 (mod ", m, "),");
-  WriteLn(c, " is a multiple of the order of ", a, " (mod ", m, ").");
+  // A negative base in parentheses. Lines too long for the row break between
+  // terms or words (see Formula).
+  Formula().Words("Since ").Atom(FactorText(a)).Raise(c).Add(" ≡ 1 (mod ", m, "),").WriteLn();
+  Formula().Words(c, " is a multiple of the order of ", a).Add(" (mod ", m, ").").WriteLn();
   WriteLn("We factor ", c, ":");
   LineEnd();
 
@@ -102,11 +103,11 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
       const Whole reduced = d / p;
       x = Power(a, reduced, m);
       LineEnd();
-      Write("     Since ", FactorText(a));
-      WriteRaised(d, "/", p);
+      Formula since;
+      since.Words("     Since ").Atom(FactorText(a)).Raise(d, "/", p);
       if (x == 1) {
         --e;
-        WriteLn(" ≡ 1 (mod ", m, "),");
+        since.Add(" ≡ 1 (mod ", m, "),").WriteLn();
         d = reduced;
         WriteLn("     ", d, " is a multiple of order(", a, ").");
         PressAnyKey();
@@ -116,8 +117,8 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
           PressAnyKey();
         }
       } else {
-        WriteLn(" ≡ ", x, " (mod ", m, "),");
-        WriteLn("     it follows that the power of ", p, " dividing ", d);
+        since.Add(" ≡ ", x, " (mod ", m, "),").WriteLn();
+        Formula().Words("     it follows that the power of ", p, " dividing ", d).WriteLn();
         WriteLn("     (namely ", e, ") is the same as the power of ", p);
         WriteLn("     dividing order(", a, ").");
         PressAnyKey();
@@ -166,9 +167,7 @@ void Main(const CommandLine& line) {
       const Whole x = Power(a, c, m);
       if (x != 1) {
         LineEnd();
-        Write(FactorText(a));
-        WriteRaised(c);
-        WriteLn(" ≡ ", x, " (mod ", m, ").");
+        Formula().Atom(FactorText(a)).Raise(c).Add(" ≡ ", x, " (mod ", m, ").").WriteLn();
         WriteLn("Hence the number ", c, " provided is not a multiple of");
         WriteLn("the order of ", a, " (mod ", m, ").");
         WriteLn("Consequently we factor ", m, ",");
@@ -180,7 +179,7 @@ void Main(const CommandLine& line) {
 
   const Whole order = OrderFromMultiple(a, m, c);
   LineEnd();
-  WriteLn("The order of ", a, " (mod ", m, ") is ", order, ".");
+  Formula().Words("The order of ", a).Add(" (mod ", m, ")").Words(" is ", order, ".").WriteLn();
 }
 
 }  // namespace
