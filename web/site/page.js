@@ -38,6 +38,8 @@
   let busyTimer = null;  // says "computing" once the program has computed for a while
   const printed = new Map();  // printer file name -> the pieces printed, in order
   let printUrl = null;
+  let transcript = [];   // the run's transcript as script mode writes it, in pieces
+  let screenText = '';   // the screen's rows as text, as last drawn
 
   // What the tests and the benchmark read.
   const state = {
@@ -63,6 +65,8 @@
     settled() {
       return new Promise((resolve) => term.write('', resolve));
     },
+    // The run so far as script mode writes it, ending with the screen as it stands.
+    transcript: () => transcript.join('') + screenText,
     printedText(name) {
       const decoder = new TextDecoder();
       return (printed.get(name) || []).map((bytes) => decoder.decode(bytes, { stream: true })).join('') + decoder.decode();
@@ -225,6 +229,8 @@
       stepTimes: [],
     });
     keyAt = null;
+    transcript = [];
+    screenText = '';
     state.runStart = performance.now();
     setStatus(`Starting ${program} ...`);
     let module;
@@ -256,6 +262,8 @@
   function fromWorker(message) {
     switch (message.type) {
       case 'paint':
+        if (message.transcript) transcript.push(message.transcript);
+        if (typeof message.screen === 'string') screenText = message.screen;
         term.write(message.data, () => {
           if (state.firstPaint !== null) return;
           state.firstPaintAt = performance.now();
@@ -335,6 +343,21 @@
     $('printout-size').textContent = `(${size} bytes)`;
     $('printout').hidden = false;
   }
+
+  // The transcript as a file, PROGRAM-transcript.txt, in UTF-8: also once the
+  // program has ended, by itself or by Ctrl-C, since the page keeps it. The
+  // button leaves the keyboard's focus where it was (in the terminal).
+  $('save-transcript').addEventListener('mousedown', (event) => event.preventDefault());
+  $('save-transcript').addEventListener('click', () => {
+    const url = URL.createObjectURL(new Blob([state.transcript()], { type: 'text/plain;charset=utf-8' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = `${program}-transcript.txt`;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  });
 
   function copy(text) {
     if (navigator.clipboard && navigator.clipboard.writeText) {
