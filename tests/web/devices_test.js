@@ -239,6 +239,9 @@ async function settledWorkers(page) {
 async function oneAtATime({ t, base, browser }) {
   const page = await support.newPage(browser);
   await page.setViewport({ width: 1366, height: 657 });
+  // The module comes from the network (not from the service worker's cache),
+  // and is held there until Run has been pressed.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   let held = null;
   const hold = (request) => {

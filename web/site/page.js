@@ -5,6 +5,8 @@
 
 (() => {
   const program = document.body.dataset.program;
+  // The site's files carry the build they belong to (see sw.js).
+  const build = `?v=${encodeURIComponent(document.body.dataset.build || '')}`;
   const $ = (id) => document.getElementById(id);
 
   // The programs' sixteen colours, in the terminal's order (red is 1, blue 4).
@@ -81,8 +83,9 @@
   function compileModule() {
     // Streaming needs the server to say application/wasm; any static host will
     // do with the fallback.
-    return WebAssembly.compileStreaming(fetch('nt-suite.wasm')).catch(async () => {
-      const response = await fetch('nt-suite.wasm');
+    const address = `nt-suite.wasm${build}`;
+    return WebAssembly.compileStreaming(fetch(address)).catch(async () => {
+      const response = await fetch(address);
       if (!response.ok) throw new Error(`nt-suite.wasm: ${response.status} ${response.statusText}`);
       return WebAssembly.compile(await response.arrayBuffer());
     });
@@ -241,7 +244,7 @@
       return;
     }
     if (me !== runs) return;
-    const started = new Worker('worker.js');
+    const started = new Worker(`worker.js${build}`);
     worker = started;
     started.onmessage = (event) => {
       if (worker === started) fromWorker(event.data);

@@ -7,7 +7,8 @@
 // so that keys arrive while a program runs or waits.
 'use strict';
 
-importScripts('nt-suite.js');
+// The module's script of the same build as this worker (see sw.js).
+importScripts(`nt-suite.js${self.location.search}`);
 
 let host = null;
 
