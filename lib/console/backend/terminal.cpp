@@ -5,12 +5,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 
@@ -20,8 +23,40 @@ namespace {
 
 // The device is looked at no more often than this while keys are polled.
 constexpr long kPollIntervalNs = 3'000'000;
-// How long a lone Escape waits for the rest of a sequence.
-constexpr int kEscapeDelayMs = 25;
+// How long an Escape waits for the rest of a sequence when ESCDELAY does not
+// say: long enough for a sequence split over a slow link (ssh, a busy tmux), short
+// enough for a lone Escape to answer at once.
+constexpr int kEscapeDelayMs = 100;
+
+// The cursor keys, Home and End in both of the forms a terminal sends them: "ESC ["
+// in its normal mode, "ESC O" in keypad mode. Keys typed before the terminal is
+// put in keypad mode (while the program starts), and terminals that ignore it,
+// send the other form than the one terminfo names.
+// clang-format off
+constexpr struct {
+  const char* sequence;
+  int key;
+} kCursorKeys[] = {
+    {"\033[A", KEY_UP},   {"\033OA", KEY_UP},
+    {"\033[B", KEY_DOWN}, {"\033OB", KEY_DOWN},
+    {"\033[C", KEY_RIGHT}, {"\033OC", KEY_RIGHT},
+    {"\033[D", KEY_LEFT}, {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[F", KEY_END},  {"\033OF", KEY_END},
+};
+// clang-format on
+
+// The wait for the rest of an escape sequence: ESCDELAY in milliseconds, as
+// curses programs take it, or kEscapeDelayMs.
+int EscapeDelayMs() {
+  const char* setting = std::getenv("ESCDELAY");
+  if (!setting || !*setting) return kEscapeDelayMs;
+  char* end = nullptr;
+  errno = 0;
+  const long ms = std::strtol(setting, &end, 10);
+  if (errno != 0 || *end != '\0' || ms < 0 || ms > 10'000) return kEscapeDelayMs;
+  return static_cast<int>(ms);
+}
 
 // Colour numbers 0-7 of the screen in curses' order (the screen counts blue as 1,
 // curses counts red as 1).
@@ -285,7 +320,8 @@ std::unique_ptr<Backend> OpenTerminalBackend() {
   nonl();
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  for (const auto& cursor_key : kCursorKeys) define_key(cursor_key.sequence, cursor_key.key);
+  set_escdelay(EscapeDelayMs());
   scrollok(stdscr, FALSE);
   curs_set(1);
   return std::make_unique<TerminalBackend>(term);
