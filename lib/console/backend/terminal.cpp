@@ -80,13 +80,16 @@ class TerminalBackend : public Backend {
   }
 
   std::optional<Key> WaitKey() override {
-    Present(false);  // may wait for a larger terminal, keeping the keys typed meanwhile
-    if (!pending_.empty()) {
-      Key k = pending_.front();
-      pending_.pop_front();
-      return k;
-    }
     for (;;) {
+      // Waits for a larger terminal when it is too small, keeping the keys typed
+      // meanwhile: they come first, in order, and a resize while the key is
+      // waited for brings them here too.
+      Present(false);
+      if (!pending_.empty()) {
+        Key k = pending_.front();
+        pending_.pop_front();
+        return k;
+      }
       wint_t ch;
       int status = wget_wch(stdscr, &ch);
       if (auto key = Translate(status, ch)) return key;
@@ -249,12 +252,15 @@ class TerminalBackend : public Backend {
   void WaitForRoom() {
     nodelay(stdscr, FALSE);
     while (TooSmall()) {
-      const std::wstring notice = L"NT Suite needs a terminal of at least 80 \u00D7 25; this one is " +
-                                  std::to_wstring(COLS) + L" \u00D7 " + std::to_wstring(LINES);
-      const int width = static_cast<int>(notice.size());
+      const std::vector<std::wstring> notice = SmallTerminalNotice(COLS, LINES);
+      const int count = static_cast<int>(notice.size());
       attrset(A_NORMAL);
       erase();
-      mvaddwstr(LINES / 2, width < COLS ? (COLS - width) / 2 : 0, notice.c_str());
+      int row = LINES / 2 - count / 2;
+      for (const std::wstring& line : notice) {
+        const int width = static_cast<int>(line.size());
+        mvaddwstr(row++, width < COLS ? (COLS - width) / 2 : 0, line.c_str());
+      }
       refresh();
       wint_t ch;
       const int status = wget_wch(stdscr, &ch);
@@ -307,6 +313,28 @@ class TerminalBackend : public Backend {
 };
 
 }  // namespace
+
+std::vector<std::wstring> SmallTerminalNotice(int columns, int rows) {
+  const std::wstring size = std::to_wstring(columns) + L" \u00D7 " + std::to_wstring(rows);
+  const std::wstring whole = L"NT Suite needs a terminal of at least 80 \u00D7 25; this one is " + size;
+  if (static_cast<int>(whole.size()) <= columns) return {whole};
+  // Each half on lines of its own, broken between words; the sizes stay whole.
+  std::vector<std::wstring> lines;
+  const auto lay_out = [&](const std::vector<std::wstring>& words) {
+    std::wstring line;
+    for (const std::wstring& word : words) {
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? L"" : L" ") + word;
+    }
+    lines.push_back(line);
+  };
+  lay_out({L"NT", L"Suite", L"needs", L"a", L"terminal", L"of", L"at", L"least", L"80 \u00D7 25;"});
+  lay_out({L"this", L"one", L"is", size});
+  return lines;
+}
 
 std::unique_ptr<Backend> OpenTerminalBackend() {
   // ncursesw writes the glyphs in the locale's encoding: ask for UTF-8.
