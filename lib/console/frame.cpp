@@ -71,7 +71,11 @@ int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& ma
   if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
   if (before_finish) before_finish();
   TheBackend().Finish();
-  ClosePrinter();
+  // What a printer command that failed said comes after the last screen.
+  for (const std::string& said : ClosePrinter()) {
+    WriteAll(STDERR_FILENO,
+             std::string(ProgramName(argc > 0 ? argv[0] : nullptr)) + ": printer: " + said + "\n");
+  }
   return code;
 }
 

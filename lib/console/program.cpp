@@ -11,6 +11,7 @@
 #include "console/backend/script.h"
 #include "console/backend/terminal.h"
 #include "console/console.h"
+#include "console/printer.h"
 
 namespace nt {
 
@@ -20,6 +21,7 @@ Backend* signal_backend = nullptr;
 
 extern "C" void OnSignal(int sig) {
   if (signal_backend) signal_backend->FinishFromSignal();
+  StopPrinterFromSignal();
   _exit(128 + sig);
 }
 

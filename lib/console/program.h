@@ -56,8 +56,9 @@ int RunProgram(int argc, char** argv, const ProgramMain& main);
 // settled as RunProgram says, parsed once against main's parameters; then, when
 // the program is to run, start (which installs the backend), main with the
 // parsed command line until it returns or stops, the print-out still open
-// ended, before_finish (when given), the backend finished and the printer
-// closed. Returns the exit code.
+// ended, before_finish (when given), the backend finished, the printer closed,
+// and what a printer command that failed said written on standard error
+// ("PROGRAM: printer: LINE"). Returns the exit code.
 int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& main,
              const std::function<void()>& start, const std::function<void()>& before_finish = nullptr);
 

@@ -134,6 +134,8 @@ class TerminalBackend : public Backend {
     if (!drawing_page_) Present(false);
   }
 
+  void Show() override { Present(false); }
+
   // A page is drawn from a cleared screen: show it whole at the next wait rather
   // than row by row.
   void BeforeClearScreen(const Screen&) override { drawing_page_ = true; }
