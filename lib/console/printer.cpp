@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -29,6 +30,7 @@ struct Printer {
   int errors = -1;                     // the command's standard error (a file of its own), or -1
   bool failed = false;                 // the command did not take a print-out whole
   bool printing = false;               // a print-out has begun and not ended
+  bool locked = false;                 // the file is locked for the print-out
   std::string line;                    // what has been written of the current line
   std::vector<std::string> complaint;  // what a failed command said
 };
@@ -215,13 +217,29 @@ void Open() {
 }
 
 // A print-out begins: what the screen says about it is shown first, since the
-// printer may keep the program waiting (a slow command).
+// printer may keep the program waiting (another program's print-out into the
+// same file, a slow command). A file is locked until the print-out ends, so that
+// print-outs of programs running side by side never interleave in it.
 void BeginPrintOut() {
   Printer& p = ThePrinter();
   if (p.printing) return;
   TheBackend().Show();
   Open();
   p.printing = true;
+  if (p.command < 0) {
+    int locked;
+    do {
+      locked = flock(p.fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    // A file that cannot be locked is written all the same.
+    p.locked = locked == 0;
+  }
+}
+
+void Unlock() {
+  Printer& p = ThePrinter();
+  if (p.locked) flock(p.fd, LOCK_UN);
+  p.locked = false;
 }
 
 // Writes the whole text; false when the printer did not take all of it. A
@@ -297,6 +315,7 @@ void EndPrintOut() {
   if (p.fd < 0) return;
   if (!p.line.empty()) Send();
   p.printing = false;
+  Unlock();
   if (p.command < 0) return;  // a file stays open
   TheBackend().Show();
   const bool drained = Drained(p.fd);
@@ -324,6 +343,7 @@ std::vector<std::string> ClosePrinter() {
       WriteAll(p.fd, p.line);
     }
     p.line.clear();
+    Unlock();
     close(p.fd);
     p.fd = -1;
     if (p.command >= 0 && !CommandSucceeded(p.command)) p.failed = true;

@@ -5,7 +5,9 @@
 // command that has gone before it read everything or that ends with a status
 // other than 0; a command that has gone never ends the program by SIGPIPE.
 //
-// A command is started for each print-out, in a process group of its own; what it
+// A file is locked (flock) while a print-out is written into it, so that the
+// print-outs of programs printing into one file at once never interleave. A
+// command is started for each print-out, in a process group of its own; what it
 // writes on its standard output is dropped, what it writes on its standard
 // error is kept aside: after a failure its first lines are handed to the frame,
 // which writes them on the program's standard error once the program has ended.
