@@ -51,6 +51,10 @@ std::unique_ptr<Backend> ChooseBackend() {
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramMain& main) {
+  // A reader of standard output that has gone (a pipe into "head", say) is a
+  // closed standard output: writes there fail and the program runs on, never
+  // ended by SIGPIPE. (Printer commands get the signal back: printer.cpp.)
+  signal(SIGPIPE, SIG_IGN);
   // The command line is settled before the terminal is set up (start), so that
   // --help and a usage error leave it as it was.
   const auto start = [] {

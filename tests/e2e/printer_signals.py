@@ -3,7 +3,10 @@
 (SIGTERM, and SIGKILL after a second for one that ignores SIGTERM) before its
 input is closed, so that it never takes the part it has read for a whole
 print-out, nothing of its process group is left behind, and the program ends
-with 128 + the signal's number.
+with 128 + the signal's number. So also when standard output is a pipe whose
+reader has gone (Ctrl-C on "program | cat" ends both): the last transcript that
+the program writes as it ends is lost, and the exit code is still 128 + the
+signal's, never that of SIGPIPE.
 
 arith-table in script mode prints its first 500 values (P) into a command that
 notes its process group and waits before it reads; the keys come through a pipe
@@ -54,15 +57,22 @@ def group_gone(group, seconds=2):
     return False
 
 
-def run(bin_dir, sig, ignores_term):
-    label = f"{signal.Signals(sig).name}{' (the command ignores SIGTERM)' if ignores_term else ''}"
+def run(bin_dir, sig, ignores_term=False, broken_stdout=False):
+    label = signal.Signals(sig).name + (" (the command ignores SIGTERM)" if ignores_term else "") + \
+        (" (standard output a broken pipe)" if broken_stdout else "")
     with tempfile.TemporaryDirectory() as tmp:
         group_file = os.path.join(tmp, "group")
         command = ("trap '' TERM; " if ignores_term else "") + \
             f"echo $$ >'{group_file}'; sleep 30; cat >/dev/null; echo delivered >'{tmp}/delivered'"
         env = dict(os.environ, NT_CONSOLE="script", NT_PRINTER="|" + command)
+        out = subprocess.DEVNULL
+        if broken_stdout:
+            reader, out = os.pipe()
+            os.close(reader)
         proc = subprocess.Popen([os.path.join(bin_dir, "arith-table")], stdin=subprocess.PIPE,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, cwd=tmp)
+                                stdout=out, stderr=subprocess.PIPE, env=env, cwd=tmp)
+        if broken_stdout:
+            os.close(out)
         proc.stdin.write(b"p")
         proc.stdin.flush()
         if not wait_for(group_file):
@@ -111,7 +121,8 @@ def main():
     ap.add_argument("--bin", required=True)
     opts = ap.parse_args()
     bin_dir = os.path.abspath(opts.bin)
-    cases = [(signal.SIGTERM, False), (signal.SIGHUP, False), (signal.SIGINT, False), (signal.SIGTERM, True)]
+    cases = [(signal.SIGTERM, False, False), (signal.SIGHUP, False, False), (signal.SIGINT, False, False),
+             (signal.SIGTERM, True, False), (signal.SIGINT, False, True)]
     failed = [c for c in cases if not run(bin_dir, *c)]
     return 1 if failed else 0
 
