@@ -51,6 +51,11 @@ expect_run "the start of several names" 2 "" \
   "nt: no program named 'power'; did you mean 'power-mod', 'power-walk-up' or 'power-walk-down'?" "$root/nt" power
 expect_run "a misspelt command" 2 "" "nt: no program named 'tset'; did you mean 'test'?" "$root/nt" tset
 expect_run "a name near nothing" 2 "" "nt: no program named 'xyzzy'; './nt list' names them" "$root/nt" xyzzy
+# An empty name is a name that is no program, never the catalogue, with or
+# without words after it.
+expect_run "an empty name" 2 "" "nt: no program named ''; './nt list' names them" "$root/nt" ''
+expect_run "an empty name before a program's" 2 "" "nt: no program named ''; './nt list' names them" \
+  "$root/nt" '' power-mod 3 5 7
 expect_run "help for a wrong name" 2 "" "nt: no program named 'certfy'; did you mean 'certify'?" \
   "$root/nt" help certfy
 expect_run "an unknown option" 2 "" "nt: no option '--lst'; './nt help' tells how to use it" "$root/nt" --lst
