@@ -45,7 +45,8 @@ std::string_view SuiteVersion();
 
 // The native frame: runs main. Before anything else, and without touching the
 // terminal: --help or -h prints the help text, --version the suite's version
-// (exit code 0); an unknown option, or a bad parameter where the program's
+// (exit code 0); words after "--" are parameters, never options. An unknown
+// option, or a bad parameter where the program's
 // parameters say kStop, is a usage error: one line on standard error, nothing on
 // standard output, exit code 2. Otherwise the exit code is 0 when main returns,
 // or the code given to Halt. Standard input and output both terminals: the

@@ -39,6 +39,9 @@ cd "$tmp/elsewhere" || exit 1
 PATH="$tmp/bin:$PATH" expect_run "nt square-root 2 7 through links" 0 "3² ≡ 2 (mod 7)" "" nt square-root 2 7
 cd "$root" || exit 1
 expect_run "nt list through links" 0 "$names" "" "$tmp/bin/nt" list
+# The words after the name go to the program as they are: "--" ends its options,
+# and a negative number after it is its parameter. (2² = 4 ≡ -3 (mod 7).)
+expect_run "nt square-root -- -3 7" 0 "2² ≡ -3 (mod 7)" "" "$root/nt" square-root -- -3 7
 
 # A wrong name: one line on standard error, nothing on standard output, exit 2;
 # a close name is offered (more than one when they are equally close), and
