@@ -145,8 +145,8 @@ TEST_F(PrinterTest, ACommandsOwnOutputIsKeptOffTheProgramsOutput) {
   fs::path file = dir_ / "piped.txt";
   const std::string succeeds = "|echo request id is lp-7; echo note >&2; cat >'" + file.string() + "'";
   const std::string fails =
-      "|echo request id is lp-8; cat >/dev/null; printf 'lp: The printer or class does not exist.\\n2\\n3\\n4\\n' >&2; "
-      "exit 1";
+      "|echo request id is lp-8; cat >/dev/null; "
+      "printf 'lp: The printer or class does not exist.\\n2\\n3\\n4\\n' >&2; exit 1";
   for (const std::string& setting : {succeeds, fails}) {
     setenv("NT_PRINTER", setting.c_str(), 1);
     Session s;
