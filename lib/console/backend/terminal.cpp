@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -258,7 +259,7 @@ class TerminalBackend : public Backend {
       const int count = static_cast<int>(notice.size());
       attrset(A_NORMAL);
       erase();
-      int row = LINES / 2 - count / 2;
+      int row = std::max(0, LINES / 2 - count / 2);
       for (const std::wstring& line : notice) {
         const int width = static_cast<int>(line.size());
         mvaddwstr(row++, width < COLS ? (COLS - width) / 2 : 0, line.c_str());
