@@ -41,9 +41,10 @@ int ReportUsageError(const UsageError& error) {
 // The exit code when the options settle the run (--help, --version, an unknown
 // option); nothing when the program is to run.
 std::optional<int> SettleOptions(int argc, char** argv, std::string_view help) {
-  // The first option on the command line decides.
+  // The first option on the command line decides; "--" ends the options.
   for (int i = 1; i < argc; ++i) {
     const std::string_view word(argv[i]);
+    if (word == kEndOfOptions) break;
     if (word == "--help" || word == "-h") return WriteAll(STDOUT_FILENO, help) ? 0 : 1;
     if (word == "--version") {
       return WriteAll(STDOUT_FILENO, "NT Suite " + std::string(SuiteVersion()) + "\n") ? 0 : 1;
@@ -71,7 +72,11 @@ int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& ma
   if (code == 0) code = RunUntilStop(EndPrintOut).value_or(0);
   if (before_finish) before_finish();
   TheBackend().Finish();
-  ClosePrinter();
+  // What a printer command that failed said comes after the last screen.
+  for (const std::string& said : ClosePrinter()) {
+    WriteAll(STDERR_FILENO,
+             std::string(ProgramName(argc > 0 ? argv[0] : nullptr)) + ": printer: " + said + "\n");
+  }
   return code;
 }
 

@@ -62,7 +62,15 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 CommandLine::CommandLine(int argc, char** argv, const Parameters& parameters) {
-  for (int i = 1; i < argc; ++i) texts_.emplace_back(argv[i]);
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word(argv[i]);
+    if (word == kEndOfOptions && !options_ended) {
+      options_ended = true;
+      continue;
+    }
+    texts_.push_back(word);
+  }
   for (const std::vector<Param>& form : parameters.forms) {
     if (form.size() != texts_.size()) continue;
     std::vector<Whole> values;
@@ -113,7 +121,10 @@ std::string UnknownOptionLine(std::string_view program, std::string_view option)
 }
 
 bool IsOption(std::string_view text) {
-  return text.size() >= 2 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
+  if (text.size() < 2 || text[0] != '-') return false;
+  const char next = text[1];
+  const bool number = (next >= '0' && next <= '9') || next == '.' || next == '(';
+  return !number;
 }
 
 std::string_view ProgramName(const char* argv0) {

@@ -59,7 +59,8 @@ inline constexpr int kExitUsage = 2;
 //   NT_PROGRAM(Main, kParameters)
 class CommandLine {
  public:
-  // Takes the form whose count fits the parameters, when every parameter is an
+  // Takes the form whose count fits the parameters (the words after the
+  // program's name, without the first "--"), when every parameter is an
   // acceptable value. A bad one throws UsageError under kStop; under kAsk
   // nothing is taken. A count that fits no form takes nothing. The frame parses
   // (RunFrame); the words stay in argv, which outlives the program's run.
@@ -93,8 +94,14 @@ std::string UnknownOptionLine(std::string_view program, std::string_view option)
 std::string RangeText(const Param& param);
 
 // Whether a command-line word is an option (-h, --help, --x) rather than a
-// number: a "-" followed by anything but a digit can never be a number.
+// number: a "-" followed by anything but a digit, a point or "(" can never start
+// a number ("-5", "-.5", "-(10^9-1)" are numbers).
 bool IsOption(std::string_view text);
+
+// The word that ends the options: every word after it is a parameter, even one
+// that looks like an option ("power-mod -- -5 3 7"). The first one is dropped
+// from the parameters.
+inline constexpr std::string_view kEndOfOptions = "--";
 
 // The name a program was run by: argv[0] without its folder.
 std::string_view ProgramName(const char* argv0);

@@ -4,9 +4,20 @@
 // A failed open or write ends the program with run-time error 160, and so does a
 // command that has gone before it read everything or that ends with a status
 // other than 0; a command that has gone never ends the program by SIGPIPE.
+//
+// A file is locked (flock) while a print-out is written into it, so that the
+// print-outs of programs printing into one file at once never interleave. A
+// command is started for each print-out, in a process group of its own; what it
+// writes on its standard output is dropped, what it writes on its standard
+// error is kept aside: after a failure its first lines are handed to the frame,
+// which writes them on the program's standard error once the program has ended.
+// What the screen says about a print-out is shown before the printer can keep
+// the program waiting.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -37,7 +48,16 @@ void PrintLn(const A&... pieces) {
 // error 160, so that it is never reported done.
 void EndPrintOut();
 
-// Closes the printer without a report (the end of the program does it).
-void ClosePrinter();
+// Closes the printer without a report (the end of the program does it). A
+// print-out to a command that was cut off (not ended) is not delivered: the
+// command is ended before its input is closed. Returns the first three lines
+// of what a command that failed wrote on its standard error (nothing when none
+// failed).
+std::vector<std::string> ClosePrinter();
+
+// From a signal handler, as the program is killed: a printer command still
+// running is ended (SIGTERM, then SIGKILL after a second) before its input is
+// closed, so that it never takes a print-out cut off for a whole one.
+void StopPrinterFromSignal();
 
 }  // namespace nt

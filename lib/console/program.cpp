@@ -11,6 +11,7 @@
 #include "console/backend/script.h"
 #include "console/backend/terminal.h"
 #include "console/console.h"
+#include "console/printer.h"
 
 namespace nt {
 
@@ -20,6 +21,7 @@ Backend* signal_backend = nullptr;
 
 extern "C" void OnSignal(int sig) {
   if (signal_backend) signal_backend->FinishFromSignal();
+  StopPrinterFromSignal();
   _exit(128 + sig);
 }
 
@@ -49,6 +51,10 @@ std::unique_ptr<Backend> ChooseBackend() {
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramMain& main) {
+  // A reader of standard output that has gone (a pipe into "head", say) is a
+  // closed standard output: writes there fail and the program runs on, never
+  // ended by SIGPIPE. (Printer commands get the signal back: printer.cpp.)
+  signal(SIGPIPE, SIG_IGN);
   // The command line is settled before the terminal is set up (start), so that
   // --help and a usage error leave it as it was.
   const auto start = [] {

@@ -45,7 +45,8 @@ std::string_view SuiteVersion();
 
 // The native frame: runs main. Before anything else, and without touching the
 // terminal: --help or -h prints the help text, --version the suite's version
-// (exit code 0); an unknown option, or a bad parameter where the program's
+// (exit code 0); words after "--" are parameters, never options. An unknown
+// option, or a bad parameter where the program's
 // parameters say kStop, is a usage error: one line on standard error, nothing on
 // standard output, exit code 2. Otherwise the exit code is 0 when main returns,
 // or the code given to Halt. Standard input and output both terminals: the
@@ -56,8 +57,9 @@ int RunProgram(int argc, char** argv, const ProgramMain& main);
 // settled as RunProgram says, parsed once against main's parameters; then, when
 // the program is to run, start (which installs the backend), main with the
 // parsed command line until it returns or stops, the print-out still open
-// ended, before_finish (when given), the backend finished and the printer
-// closed. Returns the exit code.
+// ended, before_finish (when given), the backend finished, the printer closed,
+// and what a printer command that failed said written on standard error
+// ("PROGRAM: printer: LINE"). Returns the exit code.
 int RunFrame(int argc, char** argv, std::string_view help, const ProgramMain& main,
              const std::function<void()>& start, const std::function<void()>& before_finish = nullptr);
 

@@ -14,6 +14,8 @@ A case file (tests/e2e/<program>/<name>.case):
                                 all with the same expectations
     stdout: closed              the program starts with standard output closed (the
                                 case then has no transcript block)
+    stdout: broken              standard output is a pipe whose reader has gone before
+                                the program starts (no transcript block either)
     program: euclid-table-alt   another program than the folder's name (optional)
     exit: 0                     the expected exit code (default 0)
     --- stdout                  the transcript, row by row, exactly
@@ -47,7 +49,7 @@ import tempfile
 
 def parse(path):
     case = {"args": [], "runs": [], "keys": b"", "env": {}, "each_env": [], "exit": 0, "program": None,
-            "stdout_closed": False, "blocks": {}}
+            "stdout": None, "blocks": {}}
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if text.endswith("\n"):
@@ -72,9 +74,9 @@ def parse(path):
             name, _, val = value.partition("=")
             case["each_env"].append((name, val))
         elif key == "stdout":
-            if value != "closed":
-                raise SystemExit(f"{path}: stdout: {value!r} (only 'closed')")
-            case["stdout_closed"] = True
+            if value not in ("closed", "broken"):
+                raise SystemExit(f"{path}: stdout: {value!r} (only 'closed' or 'broken')")
+            case["stdout"] = value
         elif key == "exit":
             case["exit"] = int(value)
         elif key == "program":
@@ -137,16 +139,23 @@ def run_case(bin_dir, path, case, args, each_env=None, run_index=0):
         with open(keys, "wb") as f:
             f.write(case["keys"])
         # With "stdout: closed" the child closes its standard output before the
-        # program starts.
-        closed = case["stdout_closed"]
+        # program starts; with "stdout: broken" it is a pipe whose reading end is
+        # closed already, so that every write there fails with EPIPE.
+        closed = case["stdout"] == "closed"
+        broken_reader, broken_writer = os.pipe() if case["stdout"] == "broken" else (None, None)
+        if broken_reader is not None:
+            os.close(broken_reader)
         with open(keys, "rb") as stdin:
             proc = subprocess.run([os.path.join(os.path.abspath(bin_dir), program)] + args, stdin=stdin,
-                                  stdout=None if closed else subprocess.PIPE, stderr=subprocess.PIPE,
+                                  stdout=broken_writer if broken_writer is not None
+                                  else None if closed else subprocess.PIPE, stderr=subprocess.PIPE,
                                   preexec_fn=(lambda: os.close(1)) if closed else None,
                                   env=env, cwd=tmp, timeout=100)
-        if closed and any(name.startswith("stdout") for name in case["blocks"]):
-            raise SystemExit(f"{path}: a transcript block with stdout: closed")
-        out = "" if closed else proc.stdout.decode("utf-8", errors="replace")
+        if broken_writer is not None:
+            os.close(broken_writer)
+        if case["stdout"] and any(name.startswith("stdout") for name in case["blocks"]):
+            raise SystemExit(f"{path}: a transcript block with stdout: {case['stdout']}")
+        out = "" if case["stdout"] else proc.stdout.decode("utf-8", errors="replace")
         err = proc.stderr.decode("utf-8", errors="replace")
         ok = True
         if proc.returncode != case["exit"]:

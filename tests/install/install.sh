@@ -54,6 +54,12 @@ run nt powr-mod 3 5 7
 code=$?
 [ "$code" = 2 ] && [ ! -s "$tmp/out" ] && [ "$(cat "$tmp/err")" = "nt: no program named 'powr-mod'; did you mean 'power-mod'?" ] ||
   fail "a wrong name: exit $code, '$(cat "$tmp/out")', '$(cat "$tmp/err")'"
+for words in "''" "'' power-mod 3 5 7"; do
+  eval "run nt $words"
+  code=$?
+  [ "$code" = 2 ] && [ ! -s "$tmp/out" ] && [ "$(cat "$tmp/err")" = "nt: no program named ''; 'nt list' names them" ] ||
+    fail "nt $words: exit $code, '$(cat "$tmp/out")', '$(cat "$tmp/err")'"
+done
 run nt help
 head -n 1 "$tmp/out" | grep -q '^Usage: nt ' || fail "nt help: $(head -n 1 "$tmp/out")"
 grep -q 'nt test' "$tmp/out" && fail "the installed nt help names the clone's commands"

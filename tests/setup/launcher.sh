@@ -39,6 +39,9 @@ cd "$tmp/elsewhere" || exit 1
 PATH="$tmp/bin:$PATH" expect_run "nt square-root 2 7 through links" 0 "3² ≡ 2 (mod 7)" "" nt square-root 2 7
 cd "$root" || exit 1
 expect_run "nt list through links" 0 "$names" "" "$tmp/bin/nt" list
+# The words after the name go to the program as they are: "--" ends its options,
+# and a negative number after it is its parameter. (2² = 4 ≡ -3 (mod 7).)
+expect_run "nt square-root -- -3 7" 0 "2² ≡ -3 (mod 7)" "" "$root/nt" square-root -- -3 7
 
 # A wrong name: one line on standard error, nothing on standard output, exit 2;
 # a close name is offered (more than one when they are equally close), and
@@ -51,6 +54,11 @@ expect_run "the start of several names" 2 "" \
   "nt: no program named 'power'; did you mean 'power-mod', 'power-walk-up' or 'power-walk-down'?" "$root/nt" power
 expect_run "a misspelt command" 2 "" "nt: no program named 'tset'; did you mean 'test'?" "$root/nt" tset
 expect_run "a name near nothing" 2 "" "nt: no program named 'xyzzy'; './nt list' names them" "$root/nt" xyzzy
+# An empty name is a name that is no program, never the catalogue, with or
+# without words after it.
+expect_run "an empty name" 2 "" "nt: no program named ''; './nt list' names them" "$root/nt" ''
+expect_run "an empty name before a program's" 2 "" "nt: no program named ''; './nt list' names them" \
+  "$root/nt" '' power-mod 3 5 7
 expect_run "help for a wrong name" 2 "" "nt: no program named 'certfy'; did you mean 'certify'?" \
   "$root/nt" help certfy
 expect_run "an unknown option" 2 "" "nt: no option '--lst'; './nt help' tells how to use it" "$root/nt" --lst

@@ -153,6 +153,47 @@ TEST(ProgramFrame, AUsageErrorStopsBeforeTheProgramStarts) {
   }
 }
 
+// "--" ends the options: the words after it are parameters, even one that looks
+// like an option, and "--" itself is none. A word that starts with "-" and a
+// digit, a point or "(" is a number, never an option: a bad one is a bad
+// parameter.
+TEST(ProgramFrame, DoubleDashEndsTheOptions) {
+  Session s;
+  FrameRun run = RunFramed(ProgramMain(MainWithLine, kStopOn), {"--", "-5", "7"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_TRUE(handed.taken);
+  EXPECT_EQ(handed.values, (std::vector<Whole>{-5, 7}));
+
+  run = RunFramed(ProgramMain(MainWithLine, kAskFor), {"--", "--help"});
+  EXPECT_EQ(run.code, 0) << "--help after -- is a parameter";
+  EXPECT_TRUE(handed.ran);
+  EXPECT_FALSE(handed.taken);
+  EXPECT_EQ(handed.count, 1);
+
+  struct Case {
+    std::vector<std::string> words;
+    std::string err;
+  } cases[] = {
+      {{"--", "--fast", "7"},
+       "prog: a must be an integer with |a| ≤ 10^18 (got \"--fast\"); run prog without parameters to type "
+       "the "
+       "numbers\n"},
+      {{"-.5", "7"},
+       "prog: a must be an integer with |a| ≤ 10^18 (got \"-.5\"); run prog without parameters to type the "
+       "numbers\n"},
+      {{"3", "-(x"},
+       "prog: m must be an integer with 0 < m ≤ 10^18 (got \"-(x\"); run prog without parameters to type the "
+       "numbers\n"},
+      {{"3", "7", "--", "--help"}, ""},
+  };
+  for (const Case& c : cases) {
+    run = RunFramed(ProgramMain(MainWithLine, kStopOn), c.words);
+    EXPECT_EQ(run.err, c.err) << c.words[0] << " " << c.words[1];
+    EXPECT_EQ(run.code, c.err.empty() ? 0 : kExitUsage);
+  }
+}
+
 // --help and --version are answered on standard output, before anything starts.
 TEST(ProgramFrame, HelpAndVersion) {
   for (const char* option : {"--help", "-h", "--version"}) {

@@ -130,9 +130,9 @@ TEST(CommandLine, RoundedParameters) {
 }
 
 TEST(CommandLine, OptionsAreNotNumbers) {
-  for (const char* option : {"-h", "--help", "--version", "--", "-x", "-?", "-.5", "--5"})
+  for (const char* option : {"-h", "--help", "--version", "--", "-x", "-?", "--5", "-e3", "-)"})
     EXPECT_TRUE(IsOption(option)) << option;
-  for (const char* word : {"-5", "-1e3", "5", "-", "", " -h", "+5", "x"})
+  for (const char* word : {"-5", "-1e3", "-.5", "-(10^9-1)", "-(", "5", "-", "", " -h", "+5", "x"})
     EXPECT_FALSE(IsOption(word)) << word;
   EXPECT_EQ(UnknownOptionLine("power-mod", "--verbose"),
             "power-mod: unknown option \"--verbose\"; run power-mod --help for the usage");

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/printer.h"
 #include "support/session.h"
@@ -58,8 +60,22 @@ TEST_F(PrinterTest, PipesIntoACommand) {
   Session s;
   PrintLn("line one");
   PrintLn("line two");
+  EndPrintOut();
   ClosePrinter();
   EXPECT_EQ(Slurp(file), "line one\nline two\n");
+}
+
+// A print-out that the program never ended (it stopped in the middle of it) is
+// not delivered: the command is ended before it sees the end of its input, so
+// that it never takes the part for a whole print-out.
+TEST_F(PrinterTest, APrintOutCutOffIsNotDelivered) {
+  fs::path file = dir_ / "piped.txt", done = dir_ / "done.txt";
+  std::string setting = "|cat > '" + file.string() + "' && echo delivered > '" + done.string() + "'";
+  setenv("NT_PRINTER", setting.c_str(), 1);
+  Session s;
+  PrintLn("line one");
+  EXPECT_TRUE(ClosePrinter().empty());
+  EXPECT_FALSE(fs::exists(done));
 }
 
 TEST_F(PrinterTest, DefaultsToLpt1InTheCurrentDirectory) {
@@ -119,6 +135,50 @@ TEST_F(PrinterTest, APrintOutThatACommandDidNotTakeWholeIsRunTimeError160) {
       ClosePrinter();
     }
   }
+}
+
+// What the command writes on its standard output and error reaches neither the
+// program's (the screen, the transcript); after a failure the first three lines
+// of its standard error are handed back when the printer is closed, after a
+// success nothing is.
+TEST_F(PrinterTest, ACommandsOwnOutputIsKeptOffTheProgramsOutput) {
+  fs::path file = dir_ / "piped.txt";
+  const std::string succeeds = "|echo request id is lp-7; echo note >&2; cat >'" + file.string() + "'";
+  const std::string fails =
+      "|echo request id is lp-8; cat >/dev/null; "
+      "printf 'lp: The printer or class does not exist.\\n2\\n3\\n4\\n' >&2; exit 1";
+  for (const std::string& setting : {succeeds, fails}) {
+    setenv("NT_PRINTER", setting.c_str(), 1);
+    Session s;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const std::optional<int> code = s.Run([] {
+      PrintLn("line one");
+      EndPrintOut();
+    });
+    const std::vector<std::string> complaint = ClosePrinter();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "") << setting;
+    EXPECT_EQ(err, "") << setting;
+    if (setting == succeeds) {
+      EXPECT_EQ(code, std::nullopt);
+      EXPECT_EQ(Slurp(file), "line one\n");
+      EXPECT_TRUE(complaint.empty());
+    } else {
+      EXPECT_EQ(code, 160);
+      EXPECT_EQ(complaint, (std::vector<std::string>{"lp: The printer or class does not exist.", "2", "3"}));
+    }
+  }
+}
+
+// A command that fails while the print-out is being written (it stops reading)
+// is waited for when the printer is closed, and what it said is handed back.
+TEST_F(PrinterTest, WhatACommandSaidBeforeItStoppedReadingIsHandedBack) {
+  setenv("NT_PRINTER", "|head -c 10 >/dev/null; echo 'cannot go on' >&2; exit 2", 1);
+  Session s;
+  EXPECT_EQ(s.Run(LargePrintOut), 160);
+  EXPECT_EQ(ClosePrinter(), std::vector<std::string>{"cannot go on"});
 }
 
 TEST_F(PrinterTest, ACommandThatHasEndedFailsEveryPrintOut) {

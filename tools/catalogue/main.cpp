@@ -243,6 +243,7 @@ class Catalogue {
     if (child == 0) {
       signal(SIGINT, SIG_DFL);
       signal(SIGQUIT, SIG_DFL);
+      signal(SIGPIPE, SIG_DFL);  // ignored by the catalogue, as by every program
       execl(options.run.c_str(), options.run.c_str(), name.c_str(), static_cast<char*>(nullptr));
       std::fprintf(stderr, "nt: cannot run %s: %s\n", options.run.c_str(), std::strerror(errno));
       _exit(127);

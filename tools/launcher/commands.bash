@@ -116,15 +116,17 @@ nt_help() {
 }
 
 nt_main() {
-  case "${1:-}" in
-    "")
-      # The full-screen catalogue in a terminal; plain text for a pipe or a file.
-      if [ -t 0 ] && [ -t 1 ] && [ "${NT_CONSOLE:-}" != script ]; then
-        nt_open_catalogue
-      else
-        nt_open_catalogue --text
-      fi
-      ;;
+  if [ $# -eq 0 ]; then
+    # The full-screen catalogue in a terminal; plain text for a pipe or a file.
+    if [ -t 0 ] && [ -t 1 ] && [ "${NT_CONSOLE:-}" != script ]; then
+      nt_open_catalogue
+    else
+      nt_open_catalogue --text
+    fi
+    return
+  fi
+  # A word given, even an empty one, names a command or a program.
+  case "$1" in
     list)
       [ $# -eq 1 ] || nt_usage_error "list takes no parameters"
       nt_programs

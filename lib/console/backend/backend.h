@@ -27,6 +27,9 @@ class Backend : public ScreenListener {
   virtual void DropTypedAhead() {}
   // After output: a backend that shows the screen brings it up to date.
   virtual void AfterOutput() {}
+  // The screen is to be seen now, even in the middle of drawing a page: the
+  // program is about to wait for something other than a key (the printer).
+  virtual void Show() { AfterOutput(); }
   // The program ends normally (or by Halt): leave the device as it should be.
   virtual void Finish() = 0;
   // The program is being killed by a signal: the same, from a signal handler.

@@ -85,6 +85,9 @@ class FdSource : public ByteSource {
   long last_poll_ns_ = 0;
 };
 
+// Writes the text; a write that fails (standard output closed or full, or a pipe
+// whose reader has gone: the program ignores SIGPIPE) drops the rest, and the
+// transcript goes on being dropped so, while the program runs on.
 void WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);

@@ -5,12 +5,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 
@@ -20,8 +24,40 @@ namespace {
 
 // The device is looked at no more often than this while keys are polled.
 constexpr long kPollIntervalNs = 3'000'000;
-// How long a lone Escape waits for the rest of a sequence.
-constexpr int kEscapeDelayMs = 25;
+// How long an Escape waits for the rest of a sequence when ESCDELAY does not
+// say: long enough for a sequence split over a slow link (ssh, a busy tmux), short
+// enough for a lone Escape to answer at once.
+constexpr int kEscapeDelayMs = 100;
+
+// The cursor keys, Home and End in both of the forms a terminal sends them: "ESC ["
+// in its normal mode, "ESC O" in keypad mode. Keys typed before the terminal is
+// put in keypad mode (while the program starts), and terminals that ignore it,
+// send the other form than the one terminfo names.
+// clang-format off
+constexpr struct {
+  const char* sequence;
+  int key;
+} kCursorKeys[] = {
+    {"\033[A", KEY_UP},   {"\033OA", KEY_UP},
+    {"\033[B", KEY_DOWN}, {"\033OB", KEY_DOWN},
+    {"\033[C", KEY_RIGHT}, {"\033OC", KEY_RIGHT},
+    {"\033[D", KEY_LEFT}, {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[F", KEY_END},  {"\033OF", KEY_END},
+};
+// clang-format on
+
+// The wait for the rest of an escape sequence: ESCDELAY in milliseconds, as
+// curses programs take it, or kEscapeDelayMs.
+int EscapeDelayMs() {
+  const char* setting = std::getenv("ESCDELAY");
+  if (!setting || !*setting) return kEscapeDelayMs;
+  char* end = nullptr;
+  errno = 0;
+  const long ms = std::strtol(setting, &end, 10);
+  if (errno != 0 || *end != '\0' || ms < 0 || ms > 10'000) return kEscapeDelayMs;
+  return static_cast<int>(ms);
+}
 
 // Colour numbers 0-7 of the screen in curses' order (the screen counts blue as 1,
 // curses counts red as 1).
@@ -45,13 +81,16 @@ class TerminalBackend : public Backend {
   }
 
   std::optional<Key> WaitKey() override {
-    Present(false);  // may wait for a larger terminal, keeping the keys typed meanwhile
-    if (!pending_.empty()) {
-      Key k = pending_.front();
-      pending_.pop_front();
-      return k;
-    }
     for (;;) {
+      // Waits for a larger terminal when it is too small, keeping the keys typed
+      // meanwhile: they come first, in order, and a resize while the key is
+      // waited for brings them here too.
+      Present(false);
+      if (!pending_.empty()) {
+        Key k = pending_.front();
+        pending_.pop_front();
+        return k;
+      }
       wint_t ch;
       int status = wget_wch(stdscr, &ch);
       if (auto key = Translate(status, ch)) return key;
@@ -95,6 +134,8 @@ class TerminalBackend : public Backend {
   void AfterOutput() override {
     if (!drawing_page_) Present(false);
   }
+
+  void Show() override { Present(false); }
 
   // A page is drawn from a cleared screen: show it whole at the next wait rather
   // than row by row.
@@ -214,12 +255,15 @@ class TerminalBackend : public Backend {
   void WaitForRoom() {
     nodelay(stdscr, FALSE);
     while (TooSmall()) {
-      const std::wstring notice = L"NT Suite needs a terminal of at least 80 \u00D7 25; this one is " +
-                                  std::to_wstring(COLS) + L" \u00D7 " + std::to_wstring(LINES);
-      const int width = static_cast<int>(notice.size());
+      const std::vector<std::wstring> notice = SmallTerminalNotice(COLS, LINES);
+      const int count = static_cast<int>(notice.size());
       attrset(A_NORMAL);
       erase();
-      mvaddwstr(LINES / 2, width < COLS ? (COLS - width) / 2 : 0, notice.c_str());
+      int row = std::max(0, LINES / 2 - count / 2);
+      for (const std::wstring& line : notice) {
+        const int width = static_cast<int>(line.size());
+        mvaddwstr(row++, width < COLS ? (COLS - width) / 2 : 0, line.c_str());
+      }
       refresh();
       wint_t ch;
       const int status = wget_wch(stdscr, &ch);
@@ -273,6 +317,28 @@ class TerminalBackend : public Backend {
 
 }  // namespace
 
+std::vector<std::wstring> SmallTerminalNotice(int columns, int rows) {
+  const std::wstring size = std::to_wstring(columns) + L" \u00D7 " + std::to_wstring(rows);
+  const std::wstring whole = L"NT Suite needs a terminal of at least 80 \u00D7 25; this one is " + size;
+  if (static_cast<int>(whole.size()) <= columns) return {whole};
+  // Each half on lines of its own, broken between words; the sizes stay whole.
+  std::vector<std::wstring> lines;
+  const auto lay_out = [&](const std::vector<std::wstring>& words) {
+    std::wstring line;
+    for (const std::wstring& word : words) {
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? L"" : L" ") + word;
+    }
+    lines.push_back(line);
+  };
+  lay_out({L"NT", L"Suite", L"needs", L"a", L"terminal", L"of", L"at", L"least", L"80 \u00D7 25;"});
+  lay_out({L"this", L"one", L"is", size});
+  return lines;
+}
+
 std::unique_ptr<Backend> OpenTerminalBackend() {
   // ncursesw writes the glyphs in the locale's encoding: ask for UTF-8.
   std::setlocale(LC_ALL, "");
@@ -285,7 +351,8 @@ std::unique_ptr<Backend> OpenTerminalBackend() {
   nonl();
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  for (const auto& cursor_key : kCursorKeys) define_key(cursor_key.sequence, cursor_key.key);
+  set_escdelay(EscapeDelayMs());
   scrollok(stdscr, FALSE);
   curs_set(1);
   return std::make_unique<TerminalBackend>(term);
