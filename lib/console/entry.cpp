@@ -144,9 +144,9 @@ std::string ReadWord() {
   }
 }
 
-std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadWord()); }
+std::optional<TypedNumber> ReadNumber() { return ParseNumberEntry(ReadWord()); }
 
-std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadWord()); }
+std::optional<std::int32_t> ReadLongInt() { return ParseLongIntEntry(ReadWord()); }
 
 void AskInPlace(int column, int row, std::string_view prompt, std::string_view hint,
                 const std::function<bool(std::string& reason)>& read_and_accept) {

@@ -31,17 +31,19 @@ std::string ReadLine(std::size_t max_length);
 void WaitForReturn();
 
 // Reads the word typed at the cursor: blanks before it are skipped, and the rest
-// of the line after it is dropped. Enter on a line that holds nothing else erases
-// what was typed and leaves the cursor where it was, so that an empty Enter never
-// moves an entry off its prompt (the row below may hold a hint).
+// of the line after it is dropped (an expression has no blanks: "3 + 4" reads 3). Enter on a line that holds
+// nothing else erases what was typed and leaves the cursor where it was, so that an empty Enter never moves
+// an entry off its prompt (the row below may hold a hint).
 std::string ReadWord();
 
-// A number read with ReadWord. Nothing when the word is not a number: the entry
+// A number read with ReadWord: a plain number, or an integer expression such as
+// 2^59-1 (ParseNumberEntry). Nothing when the word is neither: the entry
 // routines refuse it like a value out of bounds and ask again.
 std::optional<TypedNumber> ReadNumber();
 
 // The same with the integer reader (optional sign, decimal digits or "$" and
-// hexadecimal digits, 32-bit range); nothing for any other text.
+// hexadecimal digits, 32-bit range) or an integer expression within the 32-bit
+// range (ParseLongIntEntry); nothing for any other text.
 std::optional<std::int32_t> ReadLongInt();
 
 // The frame of every entry routine, for the programs that read in ways of their

@@ -43,7 +43,17 @@ TEST(GetNumber, WhatIsAcceptedOrRefused) {
       {".5", std::nullopt},
       {"5.", std::nullopt},
       {"1e", std::nullopt},
-      {"--5", std::nullopt},
+      // integer expressions, evaluated exactly
+      {"2^59-1", 576460752303423487},
+      {"10^18", kTenTo18},
+      {"(10^18-1)/9", 111111111111111111},
+      {"--5", 5},
+      {"2^70", std::nullopt},       // beyond the bounds
+      {"2^70/2^10", std::nullopt},  // an intermediate beyond them is no fault
+      {"10^18+1", std::nullopt},
+      {"7/2", std::nullopt},       // not exact
+      {"2^40+0.5", std::nullopt},  // a fraction in an expression
+      {"3 + 4", 3},                // the entry ends at the first blank
   };
   for (const Case& c : cases) {
     Session s(std::string(c.typed) + "\r99\r");
