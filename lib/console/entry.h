@@ -17,12 +17,28 @@
 namespace nt {
 
 // The console's echoed line input, under every entry. Reads a typed line with
-// echo; Backspace edits, Enter ends the line with a line end. At the end of the input a line typed so far
-// counts as ended; with nothing typed the program ends with run-time error 100.
+// echo in a field from the cursor to column 79 of its row (further characters
+// are ignored, so the echo never runs onto the row below). The line can be
+// edited: Left and Right move the cursor within it, Home and End go to its ends,
+// Backspace removes the character before the cursor and Delete the one under
+// it, and a character typed goes in at the cursor. Up and Down recall the
+// entries accepted earlier in the run (KeepLastLine), the most recent first,
+// with the cursor at the end. Enter ends the line with a line end. At the end
+// of the input a line typed so far counts as ended; with nothing typed the
+// program ends with run-time error 100.
 std::string ReadLine();
-// The same, taking at most max_length characters: further characters typed are
-// ignored, so that the echo stays within a field of that width.
+// The same, taking at most max_length characters.
 std::string ReadLine(std::size_t max_length);
+
+// The line read last is an accepted entry: Up and Down recall it at later
+// prompts of the run (an entry equal to the one kept before it is kept once; a
+// line of blanks not at all). AskInPlace, and so every entry routine, keeps what
+// it takes; a program that takes a line in a loop of its own calls this.
+void KeepLastLine();
+
+// Forgets the entries kept (for tests that run one program after another in one
+// process).
+void ResetEntries();
 
 // Waits for Enter, which ends the line with a line end; every other key is
 // ignored without echo (an extended key too, whatever its scan code). The caller has

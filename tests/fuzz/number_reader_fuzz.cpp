@@ -192,6 +192,7 @@ std::optional<std::int32_t> LongEntryReference(std::string_view s) {
 // the stop that ended it, or nothing when it returned.
 std::optional<int> Typed(const std::string& keys, const std::function<void()>& body) {
   nt::ResetConsole();
+  nt::ResetEntries();
   nt::InstallBackend(nt::MakeMemoryScriptBackend(keys));
   std::optional<int> code = nt::RunUntilStop(body);
   const int x = nt::WhereX(), y = nt::WhereY();
@@ -232,12 +233,13 @@ void CheckText(std::string_view text, unsigned selector) {
   const std::optional<std::int32_t> long_want = ReferenceLongInt(text);
   if (nt::ParseLongInt(text) != long_want) Fail("ParseLongInt differs from the reference", text);
 
-  // Typed: one line, then the end of the input. The reader takes at most 255
-  // characters of a line and the first word of it.
+  // Typed: one line, then the end of the input. The reader takes the characters
+  // that fit in its field (after "n = " in column 1: columns 5 to 79, 75 of
+  // them) and the first word of the line.
   if (text.find_first_of("\r\n\b\x7f\x1b") != std::string_view::npos) return;
   for (unsigned char c : text)
     if (c < ' ' || c > '~') return;
-  std::string line(text.substr(0, 255));
+  std::string line(text.substr(0, 75));
   std::size_t a = line.find_first_not_of(' ');
   std::string word = a == std::string::npos ? "" : line.substr(a, line.find(' ', a) - a);
   const std::optional<TypedNumber> typed = EntryReference(word);
