@@ -19,9 +19,17 @@ constexpr std::size_t kMaxLine = 255;
 // How many prompts that Escape abandons are open (AbandonOnEscape).
 int escape_abandons = 0;
 
-// Escape at a read of such a prompt abandons it.
-void AbandonOnEscapeKey(Key key) {
-  if (IsEscape(key) && escape_abandons > 0) throw detail::EntryAbandoned{};
+[[noreturn]] void HaltKeepingTheScreen() { Halt(0); }
+
+// How Escape at a prompt ends the program (SetEscapeEnding).
+EscapeEnding escape_ending = HaltKeepingTheScreen;
+
+// Escape typed where the program waits for a number, a line or a choice: the
+// prompt is abandoned inside AbandonOnEscape, and otherwise the program ends.
+[[noreturn]] void EscapeAtPrompt() {
+  if (escape_abandons > 0) throw detail::EntryAbandoned{};
+  escape_ending();
+  Halt(0);  // an ending that returned
 }
 
 // The entries accepted so far in this run, oldest first, none twice in a row;
@@ -116,7 +124,7 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine bl
       GotoXY(x0 + static_cast<int>(cursor), y);
       continue;
     }
-    AbandonOnEscapeKey(key);
+    if (IsEscape(key)) EscapeAtPrompt();
     if (key.code == kKeyBackspace) {
       if (cursor > 0) {
         line.erase(--cursor, 1);
@@ -160,6 +168,8 @@ EscapeAbandons::EscapeAbandons() { ++escape_abandons; }
 EscapeAbandons::~EscapeAbandons() { --escape_abandons; }
 }  // namespace detail
 
+void SetEscapeEnding(EscapeEnding ending) { escape_ending = ending; }
+
 void KeepLastLine() {
   const std::size_t first = last_line.find_first_not_of(' ');
   if (first != std::string::npos) {
@@ -170,6 +180,7 @@ void KeepLastLine() {
 }
 
 void ResetEntries() {
+  escape_ending = HaltKeepingTheScreen;
   history.clear();
   last_line.clear();
 }
@@ -258,7 +269,10 @@ char ReadChoice(std::string_view choices, std::optional<char> at_end) {
     if (key->extended) continue;  // its scan code is no choice
     for (char choice : choices)
       if (key->code == choice || IsLetter(*key, choice)) return choice;
-    AbandonOnEscapeKey(*key);
+    if (IsEscape(*key)) {
+      if (at_end && escape_abandons == 0) return *at_end;
+      EscapeAtPrompt();
+    }
   }
 }
 

@@ -23,9 +23,10 @@ namespace nt {
 // Backspace removes the character before the cursor and Delete the one under
 // it, and a character typed goes in at the cursor. Up and Down recall the
 // entries accepted earlier in the run (KeepLastLine), the most recent first,
-// with the cursor at the end. Enter ends the line with a line end. At the end
-// of the input a line typed so far counts as ended; with nothing typed the
-// program ends with run-time error 100.
+// with the cursor at the end. Enter ends the line with a line end. Escape ends
+// the program (see SetEscapeEnding), or abandons the prompt inside
+// AbandonOnEscape. At the end of the input a line typed so far counts as ended;
+// with nothing typed the program ends with run-time error 100.
 std::string ReadLine();
 // The same, taking at most max_length characters.
 std::string ReadLine(std::size_t max_length);
@@ -36,8 +37,15 @@ std::string ReadLine(std::size_t max_length);
 // it takes; a program that takes a line in a loop of its own calls this.
 void KeepLastLine();
 
-// Forgets the entries kept (for tests that run one program after another in one
-// process).
+// How Escape at a prompt (a number, a line or a choice) ends the program,
+// outside AbandonOnEscape: by default with exit code 0 and the last screen kept
+// (Halt(0)); a table program makes it end as its own Escape does (BeginTable
+// sets EndTable).
+using EscapeEnding = void (*)();
+void SetEscapeEnding(EscapeEnding ending);
+
+// Forgets the entries kept and sets the default ending again (for tests that run
+// one program after another in one process).
 void ResetEntries();
 
 // Waits for Enter, which ends the line with a line end; every other key is
@@ -129,7 +137,9 @@ auto AbandonOnEscape(Ask&& ask) {
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key
 // whatever its scan code. At the end of the input: at_end when one is given (the
-// choice that ends the program), otherwise run-time error 100.
+// choice that ends the program), otherwise run-time error 100. Escape is at_end
+// where one is given; otherwise it ends the program as at any prompt (or
+// abandons the prompt inside AbandonOnEscape).
 char ReadChoice(std::string_view choices, std::optional<char> at_end = std::nullopt);
 
 // A one-line pause on row 25 that leaves the rest of the screen as it was. At the

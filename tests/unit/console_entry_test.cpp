@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/numtext.h"
+#include "console/table.h"
 #include "support/session.h"
 
 namespace nt {
@@ -276,6 +277,34 @@ TEST(GetNumber, UpRecallsTheEntryAsTyped) {
   EXPECT_EQ(GetNumber(1, 1, "a = ", "", 1, 100), 32);
   EXPECT_EQ(GetNumber(1, 2, "b = ", "", 1, 100), 31);
   EXPECT_EQ(s.Row(2), "b = 2^5-1");
+}
+
+TEST(GetNumber, EscapeEndsTheProgramWithItsScreenKept) {
+  Session s("7\r12\x1b");
+  Whole first = 0;
+  EXPECT_EQ(s.Run([&] {
+    first = GetNumber(1, 1, "a = ", kHint, 1, 100);
+    GetNumber(1, 2, "b = ", kHint, 1, 100);
+  }),
+            0);
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(s.Row(1), "a = 7");
+  EXPECT_EQ(s.Row(2), "b = 12") << "what was typed stays";
+  EXPECT_EQ(s.Row(3), kHint);
+  Session t("\x1b");
+  EXPECT_EQ(t.Run([] { ReadLine(); }), 0);
+}
+
+TEST(GetNumber, EscapeAtATablesFirstPromptEndsItAsItsEscapeDoes) {
+  Session s("\x1b");
+  EXPECT_EQ(s.Run([] {
+    BeginTable();
+    WriteLn("Display j! (mod m)");
+    GetNumber(WhereX(), WhereY(), "m = ", kHint, 1, 100);
+  }),
+            0);
+  EXPECT_EQ(s.Transcript(), "Display j! (mod m)\nm =\n" + std::string(kHint) + "\n\f\n")
+      << "the screen as it stood, then cleared";
 }
 
 TEST(ReadLine, AMaximumLengthIgnoresFurtherCharactersButNotEditing) {
