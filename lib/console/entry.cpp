@@ -132,8 +132,10 @@ std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine bl
       }
       continue;
     }
-    const int code = key.code;
-    if (code < ' ' || code == 127 || line.size() >= limit) continue;
+    // A character the screen cannot show stands as "?" in the line, so that
+    // the entry is refused as a typing mistake rather than read without it.
+    const int code = key.code == kKeyUnshowable ? '?' : key.code;
+    if (code < ' ' || code == 127 || code > 255 || line.size() >= limit) continue;
     line.insert(cursor, 1, static_cast<char>(code));
     ++cursor;
     show(cursor - 1);

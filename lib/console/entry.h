@@ -23,7 +23,8 @@ namespace nt {
 // Backspace removes the character before the cursor and Delete the one under
 // it, and a character typed goes in at the cursor. Up and Down recall the
 // entries accepted earlier in the run (KeepLastLine), the most recent first,
-// with the cursor at the end. Enter ends the line with a line end. Escape ends
+// with the cursor at the end. A character the screen cannot show stands as "?",
+// so that the entry is refused. Enter ends the line with a line end. Escape ends
 // the program (see SetEscapeEnding), or abandons the prompt inside
 // AbandonOnEscape. At the end of the input a line typed so far counts as ended;
 // with nothing typed the program ends with run-time error 100.

@@ -55,6 +55,9 @@ TEST(GetNumber, WhatIsAcceptedOrRefused) {
       {"7/2", std::nullopt},       // not exact
       {"2^40+0.5", std::nullopt},  // a fraction in an expression
       {"3 + 4", 3},                // the entry ends at the first blank
+      {"3\xc3\x97"
+       "7",
+       std::nullopt},  // 3×7: × has no glyph on the screen
   };
   for (const Case& c : cases) {
     Session s(std::string(c.typed) + "\r99\r");
