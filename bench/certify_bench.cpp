@@ -60,14 +60,12 @@ void BM_BareWheelModulo(benchmark::State& state) {
 }
 
 void BM_CanonicCofactor(benchmark::State& state) {
-  std::int16_t count = 0;
-  nt::PrimeList primes;
-  nt::ExponentList exponents;
+  nt::Factorisation factors;
   for (auto _ : state) {
-    nt::Canonic(kCofactor, count, primes, exponents, nt::NeverInterrupted(), 0);
-    benchmark::DoNotOptimize(primes);
+    factors = nt::Canonic(kCofactor, nt::NeverInterrupted(), 0);
+    benchmark::DoNotOptimize(factors);
   }
-  if (count != 1 || primes[1] != kCofactor) state.SkipWithError("wrong factorisation");
+  if (factors != nt::Factorisation{{kCofactor, 1}}) state.SkipWithError("wrong factorisation");
 }
 
 BENCHMARK(BM_CertifySafePrime)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -45,12 +45,8 @@ constexpr Whole kHardNumbers[] = {
 };
 
 void FactorOnce(Whole n) {
-  std::int16_t count = 0;
-  nt::PrimeList primes;
-  nt::ExponentList exponents;
-  nt::Canonic(n, count, primes, exponents, nt::NeverInterrupted());
-  benchmark::DoNotOptimize(primes);
-  benchmark::DoNotOptimize(count);
+  nt::Factorisation factors = nt::Canonic(n, nt::NeverInterrupted());
+  benchmark::DoNotOptimize(factors);
 }
 
 void BM_Canonic(benchmark::State& state) {

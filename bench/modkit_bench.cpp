@@ -19,14 +19,12 @@ using nt::Whole;
 constexpr Whole kWheelPrime = 400000000000000373;
 
 void BM_CanonicWholeWheel(benchmark::State& state) {
-  std::int16_t count = 0;
-  nt::PrimeList primes;
-  nt::ExponentList exponents;
+  nt::Factorisation factors;
   for (auto _ : state) {
-    nt::Canonic(kWheelPrime, count, primes, exponents, nt::NeverInterrupted(), 0);
-    benchmark::DoNotOptimize(primes);
+    factors = nt::Canonic(kWheelPrime, nt::NeverInterrupted(), 0);
+    benchmark::DoNotOptimize(factors);
   }
-  if (count != 1 || primes[1] != kWheelPrime) state.SkipWithError("wrong factorisation");
+  if (factors != nt::Factorisation{{kWheelPrime, 1}}) state.SkipWithError("wrong factorisation");
 }
 
 // The same search as a bare loop: 2, 3, 5, then the wheel of 30 with a 64-bit

@@ -40,16 +40,14 @@ BENCHMARK(BM_OrderWalkRunCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 // Canonic on m and c with the budget given as the argument.
 void CanonicSameNumbers(benchmark::State& state, std::int64_t budget) {
-  std::int16_t count = 0;
-  nt::PrimeList primes;
-  nt::ExponentList exponents;
+  nt::Factorisation factors;
   for (auto _ : state) {
     for (Whole n : {kModulus, kMultiple}) {
-      nt::Canonic(n, count, primes, exponents, nt::NeverInterrupted(), budget);
-      benchmark::DoNotOptimize(primes);
+      factors = nt::Canonic(n, nt::NeverInterrupted(), budget);
+      benchmark::DoNotOptimize(factors);
     }
   }
-  if (count != 2 || primes[2] != kMultiple / 2) state.SkipWithError("wrong factorisation");
+  if (factors.size() != 2 || factors[1].prime != kMultiple / 2) state.SkipWithError("wrong factorisation");
 }
 
 void BM_CanonicSameNumbers(benchmark::State& state) { CanonicSameNumbers(state, nt::kFactorBudget); }

@@ -2,7 +2,11 @@
 """Serves the web build on 127.0.0.1 (./nt web --serve [PORT]; the web tests and
 the benchmark too): a plain static server with the content types the site
 needs, application/wasm above all, which lets the browser compile the module
-while it downloads.
+while it downloads, and the site's headers on every file:
+
+- Content-Security-Policy, the pages' own policy (make_site.CSP): a worker keeps
+  to the policy sent with its script, not to the page's meta tag;
+- X-Content-Type-Options: nosniff.
 
     serve.py --dir build/web [--port PORT]
 
@@ -11,7 +15,11 @@ Port 0 takes a free port. The first line on standard output names the address.
 import argparse
 import functools
 import http.server
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_site import CSP  # noqa: E402
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -20,6 +28,8 @@ TYPES = {
     ".wasm": "application/wasm",
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".webmanifest": "application/manifest+json",
     "": "application/octet-stream",
 }
 
@@ -28,6 +38,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
 
     def end_headers(self):
+        self.send_header("Content-Security-Policy", CSP)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()

@@ -41,15 +41,13 @@ void TimeMult(const char* name, Whole m, Whole b) {
 // budget 0: trial division alone, over the whole wheel up to the square root;
 // the default budget: as the programs call it (a proof of primality first).
 void TimeCanonic(const char* name, Whole prime, std::int64_t budget) {
-  std::int16_t count = 0;
-  nt::PrimeList primes;
-  nt::ExponentList exponents;
+  nt::Factorisation factors;
   Report(name, NanosecondsPer([&](std::int64_t reps) {
            for (std::int64_t i = 0; i < reps; ++i)
-             nt::Canonic(prime, count, primes, exponents, nt::NeverInterrupted(), budget);
-           sink = primes[1];
+             factors = nt::Canonic(prime, nt::NeverInterrupted(), budget);
+           sink = factors[0].prime;
          }));
-  if (count != 1 || primes[1] != prime)
+  if (factors != nt::Factorisation{{prime, 1}})
     std::printf("{\"name\": \"%s\", \"error\": \"wrong factorisation\"}\n", name);
 }
 

@@ -1,8 +1,10 @@
 // The web version against the native build, side by side in one run
 // (./nt bench web):
 //  - the site's size, total and compressed (gzip and brotli, as a web host sends it);
-//  - opening a program's page on the local server to its first screen, in the
-//    distribution's headless Chromium, with an empty cache and with a warm one;
+//  - opening a program's page to its first screen, in the distribution's
+//    headless Chromium, cold (empty cache, no service worker) and warm (the
+//    service worker keeps the site), on the local server as it is and at
+//    250 KB/s;
 //  - a whole power-mod walk driven through the page, key by key, each step timed
 //    from its key to the program's next wait with the screen in the terminal,
 //    against the same run of the native program in script mode;
@@ -51,24 +53,42 @@ function siteSize(site) {
   return sizes;
 }
 
-// Navigation start to the first screen of the program on the page.
-async function firstScreen(browser, base, program, args, runs) {
+// Navigation start to the first screen of the program on the page: cold (a
+// browser context of its own, so an empty cache and no service worker) and
+// warm (the same context again, once the service worker controls the page,
+// which keeps the site's files), with the network as given (null: as it is).
+async function firstScreen(browser, base, program, args, runs, network) {
   const cold = [];
   const warm = [];
+  let fromWorker = 0;
+  let requests = 0;
   for (let i = 0; i < runs; i += 1) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    if (network) await page.emulateNetworkConditions(network);
     for (const list of [cold, warm]) {
+      const responses = [];
+      const seen = (response) => responses.push(response);
+      page.on('response', seen);
       await page.goto(support.programAddress(base, program, args));
-      await page.waitForFunction(() => window.ntPage && ntPage.firstPaintAt !== null, { polling: 5, timeout: 20000 });
+      await page.waitForFunction(() => window.ntPage && ntPage.firstPaintAt !== null, { polling: 5, timeout: 120000 });
       // One more frame: the screen is drawn, not only taken by the terminal.
       list.push(await page.evaluate(() => new Promise((resolve) => {
         requestAnimationFrame(() => resolve(ntPage.firstPaintAt));
       })));
+      page.off('response', seen);
+      if (list === warm) {
+        requests += responses.length;
+        fromWorker += responses.filter((response) => response.fromServiceWorker()).length;
+      } else {
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 120000 });
+      }
     }
     await context.close();
   }
-  return { cold: median(cold), coldMax: Math.max(...cold), warm: median(warm), warmMax: Math.max(...warm) };
+  return {
+    cold: median(cold), coldMax: Math.max(...cold), warm: median(warm), warmMax: Math.max(...warm), fromWorker, requests,
+  };
 }
 
 async function powerModWalk(browser, base, args) {
@@ -140,11 +160,17 @@ async function main() {
   const server = await support.serve(opts.site);
   const browser = await support.launch(opts['node-modules']);
   try {
-    console.log('== Opening a page to its first screen (median of 10 and the slowest; aim: within 1 s)');
-    for (const [program, args] of [['power-mod', ['3', '5', '7']], ['factorial-table', []], ['det-menu', []]]) {
-      const t = await firstScreen(browser, server.url, program, args, 10);
-      console.log(`  ${program.padEnd(16)} empty cache ${ms(t.cold)} (slowest ${ms(t.coldMax)}), ` +
-        `warm cache ${ms(t.warm)} (slowest ${ms(t.warmMax)})`);
+    const pages = [['power-mod', ['3', '5', '7']], ['factorial-table', []], ['det-menu', []]];
+    const slow = { offline: false, download: 250 * 1024, upload: 250 * 1024, latency: 40 };
+    for (const [title, network, runs] of [['the local server', null, 10], ['250 KB/s with 40 ms latency', slow, 3]]) {
+      console.log(`== Opening a page to its first screen, ${title} (median of ${runs} and the slowest; aim: within 1 s)`);
+      console.log('   cold: empty cache, no service worker; warm: the service worker keeps the site');
+      for (const [program, args] of pages) {
+        const t = await firstScreen(browser, server.url, program, args, runs, network);
+        console.log(`  ${program.padEnd(16)} cold ${ms(t.cold)} (slowest ${ms(t.coldMax)}), ` +
+          `warm ${ms(t.warm)} (slowest ${ms(t.warmMax)}); ` +
+          `warm: ${t.fromWorker} of ${t.requests} responses from the service worker`);
+      }
     }
 
     const args = ['123456789', '1000', '999999937'];

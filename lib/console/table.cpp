@@ -52,17 +52,6 @@ void StartPage() {
   ClrScr();
 }
 
-int DigitCount(Whole n) {
-  // |n| as unsigned, so that the most negative Whole counts too.
-  std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  int digits = 1;
-  while (u >= 10) {
-    u /= 10;
-    ++digits;
-  }
-  return digits;
-}
-
 int CentredColumn(int width) { return (Screen::kCols - width) / 2; }
 
 void WriteTitle(int column, std::string_view title) {

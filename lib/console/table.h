@@ -88,8 +88,6 @@ struct TableLoop {
 // Yellow on blue, and the screen cleared: the start of every page.
 void StartPage();
 
-// The number of decimal digits of |n| (1 for 0).
-int DigitCount(Whole n);
 // The column at which a title of the given width stands centred: (80 - width)
 // div 2. The table programs' own formulas, such as (63 - L) div 2 with L the
 // digits of m for "FACTORIALS (MOD m)", come to the same thing.

@@ -5,10 +5,18 @@
 // library writes nothing itself and reads no keys; what it needs from the user
 // while it works (a key that interrupts a factorisation) comes through the
 // FactorWatch its caller passes in.
+//
+// The library's public headers are this one and detmod.h. The headers in
+// internal/ hold the inner parts of its routines (the wheel's divisibility test,
+// Montgomery arithmetic, the proof of primality and Pollard's rho); the tests and
+// benchmarks of those parts include them by name, and so does a program that
+// shares one (certify's trial division uses the wheel's test).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "whole/whole.h"
 
@@ -91,20 +99,64 @@ void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n);
 // Factorisation: trial division with a wheel of 30, a proof of primality and
 // Pollard's rho.
 
-// Entries 1..15 are used; entry 0 is not.
-using PrimeList = std::array<Whole, 16>;
-using ExponentList = std::array<std::int16_t, 16>;
+// A prime with its exponent.
+struct PrimePower {
+  Whole prime;
+  int exponent;
+  friend bool operator==(const PrimePower&, const PrimePower&) = default;
+};
+
+// A factorisation: its distinct primes in increasing order, each with its
+// exponent, as the entries f[0] to f[f.size() - 1] (also by range-for). Fifteen
+// entries suffice for every number up to 10^18: the product of the first sixteen
+// primes is above it. A value without allocation; 1 has the empty factorisation.
+class Factorisation {
+ public:
+  static constexpr int kCapacity = 15;
+
+  Factorisation() = default;
+  Factorisation(std::initializer_list<PrimePower> entries) {
+    for (const PrimePower& e : entries) Append(e.prime, e.exponent);
+  }
+  // Only the entries in use are copied.
+  Factorisation(const Factorisation& other) : count_(other.count_) {
+    std::copy(other.begin(), other.end(), entries_.begin());
+  }
+  Factorisation& operator=(const Factorisation& other) {
+    count_ = other.count_;
+    std::copy(other.begin(), other.end(), entries_.begin());
+    return *this;
+  }
+
+  int size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const PrimePower& operator[](int i) const { return entries_[i]; }
+  const PrimePower* begin() const { return entries_.data(); }
+  const PrimePower* end() const { return entries_.data() + count_; }
+
+  // Adds prime^exponent after the entries there are; prime is above their primes.
+  void Append(Whole prime, int exponent) { entries_[count_++] = PrimePower{prime, exponent}; }
+
+  friend bool operator==(const Factorisation& a, const Factorisation& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  // Only entries_[0] to entries_[count_ - 1] are ever written or read. The
+  // rest is left as it is, so that a factorisation costs nothing to begin:
+  // clearing all fifteen entries took a tenth of the time of a quick one.
+  std::array<PrimePower, kCapacity> entries_;
+  int count_ = 0;
+};
 
 // Where a factorisation stood when the user interrupted it: every trial divisor
-// up to tested was tried, primes[1..count] with their exponents were found, and
-// the cofactor n / (their product) is left.
+// up to tested was tried, the primes found are those of found, and the cofactor
+// n / (their product) is left.
 struct FactorInterruption {
   Whole n;
   Whole tested;
   Whole cofactor;
-  std::int16_t count;
-  const PrimeList& primes;
-  const ExponentList& exponents;
+  const Factorisation& found;
 };
 
 // What a factorisation needs from outside while it works: whether the user asks
@@ -134,16 +186,13 @@ FactorWatch& NeverInterrupted();
 // them took; 0 leaves the factorisation to trial division alone.
 inline constexpr std::int64_t kFactorBudget = std::int64_t{1} << 21;
 
-// The canonical factorisation of 0 < n <= 10^18: count distinct primes in
-// increasing order in primes[1..count], their exponents in exponents[1..count];
-// all later entries are 0. Trial division by 2, 3, 5 and the wheel of 30 up to
-// 1201, polling the watch before each block of eight divisors; then a cofactor
-// left is proved prime or split by Pollard's rho within the budget, without a
-// poll; when the budget runs out, trial division goes on from 1201 as before.
-// When the watch asks to stop, the search reports what trial division has
-// found through the watch and stops the program.
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch,
-             std::int64_t budget = kFactorBudget);
+// The canonical factorisation of 0 < n <= 10^18. Trial division by 2, 3, 5 and
+// the wheel of 30 up to 1201, polling the watch before each block of eight
+// divisors; then a cofactor left is proved prime or split by Pollard's rho
+// within the budget, without a poll; when the budget runs out, trial division
+// goes on from 1201 as before. When the watch asks to stop, the search reports
+// what trial division has found through the watch and stops the program.
+Factorisation Canonic(Whole n, FactorWatch& watch, std::int64_t budget = kFactorBudget);
 
 // ---------------------------------------------------------------------------
 // Primitive roots and Euler's phi.
@@ -163,6 +212,17 @@ Whole Phi(Whole n, FactorWatch& watch);
 // Whether n >= 2 is a strong probable prime to base a (true also for n = 2 and
 // when n divides a; false for every other even n). n < 2 is refused.
 bool SPSP(Whole a, Whole n);
+
+// The least of the first twelve prime bases 2, 3, 5, ..., 37 to which n is not
+// a strong probable prime, as SPSP decides it (a base that n divides is
+// passed), for every n >= 2; 0 when n passes the test to all twelve, which
+// below 3.1 * 10^23 only a prime does. An even n > 2 has the witness 2; n < 2
+// is refused as SPSP refuses it.
+int LeastStrongWitness(Whole n);
+
+// Whether n is prime, for every Whole n (none below 2 is): the deterministic
+// strong tests that prove Canonic's cofactors prime (internal/split.h).
+bool IsPrime(Whole n);
 
 // The least prime above x for 0 <= x <= 10^9 (2 when x < 2), by a short sieve;
 // 0 for any other x.

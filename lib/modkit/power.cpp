@@ -1,4 +1,4 @@
-// PowerMod, Gcd and LinCon.
+// PowerMod: a^k modulo m by right-to-left binary powering.
 #include <cstdint>
 
 #include "modkit/modkit.h"
@@ -6,12 +6,18 @@
 
 namespace nt {
 
-namespace {}  // namespace
+namespace {
+
+// The refusal, kept out of line so that the powering below needs no more
+// registers for it.
+[[noreturn, gnu::noinline, gnu::cold]] void NegativeExponent(Whole k) {
+  Stop({Concat("Exponent ", k, " must be  non-negative.")});
+}
+
+}  // namespace
 
 Whole PowerMod(Whole a, Whole k, Whole m) {
-  if (k < 0) {
-    Stop({Concat("Exponent ", k, " must be  non-negative.")});
-  }
+  if (k < 0) NegativeExponent(k);
   if (k == 0) return 1;
   // Right-to-left binary powering, c = a^k. Every step is Mult(x, y, m) on
   // operands already reduced into [0, |m|), so the checks and reductions Mult
@@ -38,46 +44,6 @@ Whole PowerMod(Whole a, Whole k, Whole m) {
     }
   }
   return static_cast<Whole>(c);
-}
-
-Whole Gcd(Whole b, Whole c) {
-  if (b == 0 && c == 0) {
-    Stop({"gcd(0, 0) is undefined."});
-  }
-  while (c != 0) {
-    const Whole r = NearestResidue(b, c);
-    b = c;
-    c = r;
-  }
-  return b < 0 ? ToWhole(-Wide(b)) : b;
-}
-
-void LinCon(Whole a, Whole b, Whole m, Whole& x, Whole& n) {
-  a = ModReduce(a, m);
-  b = ModReduce(b, m);
-  // Extended Euclid on (m, a) with nearest quotients; r0 = s0*a (mod m) throughout.
-  Whole r0 = m, r1 = a, s0 = 0, s1 = 1;
-  while (r1 != 0) {
-    Whole q = NearestQuotient(r0, r1);
-    Whole r2 = r0 - q * r1;
-    Whole s2 = s0 - q * s1;
-    r0 = r1;
-    r1 = r2;
-    s0 = s1;
-    s1 = s2;
-  }
-  if (r0 < 0) {
-    r0 = -r0;
-    s0 = -s0;
-  }
-  const Whole g = r0;
-  if (b % g != 0) {
-    x = g;
-    n = 0;
-    return;
-  }
-  n = m / g;
-  x = Mult(s0, b / g, n);
 }
 
 }  // namespace nt

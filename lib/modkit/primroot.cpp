@@ -1,4 +1,5 @@
-// PrimRoot and Phi, from the factorisation of Canonic.
+// PrimRoot: the least primitive root above a of a prime, from the factorisation
+// of p - 1.
 #include <cstdint>
 #include <limits>
 
@@ -9,12 +10,9 @@ namespace nt {
 
 Whole PrimRoot(Whole p, Whole a, FactorWatch& watch) {
   if (p == 2) return a % 2 == 0 ? CheckedAdd(a, 1) : CheckedAdd(a, 2);
-  std::int16_t k;
-  PrimeList q;
-  ExponentList e;
   // p <= 1 is refused by Canonic. (p - 1 for the least Whole would leave the
   // range; its message is the same as for p itself.)
-  Canonic(p > std::numeric_limits<Whole>::min() ? p - 1 : p, k, q, e, watch);
+  const Factorisation factors = Canonic(p > std::numeric_limits<Whole>::min() ? p - 1 : p, watch);
   const Whole last = CheckedAdd(a, 200);
   Whole g = a;
   Whole r = 1;
@@ -27,31 +25,12 @@ Whole PrimRoot(Whole p, Whole a, FactorWatch& watch) {
     if (residue == 1 || residue == 4) ++g;
     if (ModReduce(g, p) == 0) g += 2;
     if (PowerMod(g, p - 1, p) != 1) return 0;
-    for (int i = 1; i <= k; ++i) {
-      r = PowerMod(g, (p - 1) / q[i], p);
+    for (const PrimePower& q : factors) {
+      r = PowerMod(g, (p - 1) / q.prime, p);
       if (r == 1) break;
     }
     if (r != 1) return g;
   }
-}
-
-Whole Phi(Whole n, FactorWatch& watch) {
-  if (!(n > 0)) {
-    Stop({Concat("phi(", n, ") is undefined.")});
-  }
-  if (n > kTenTo18) {
-    Stop({Concat("Cannot evaluate phi(n) because n = ", n, " is too large.")});
-  }
-  std::int16_t k;
-  PrimeList q;
-  ExponentList e;
-  Canonic(n, k, q, e, watch);
-  Whole phi = 1;
-  for (int i = 1; i <= k; ++i) {
-    phi *= q[i] - 1;
-    for (int j = 1; j < e[i]; ++j) phi *= q[i];
-  }
-  return phi;
 }
 
 }  // namespace nt

@@ -1,5 +1,4 @@
-#include <string>
-
+// ModReduce: the residue of a number modulo 0 < m <= 10^18, in [0, m).
 #include "modkit/modkit.h"
 #include "whole/text.h"
 
@@ -14,16 +13,5 @@ Whole ModReduce(Whole a, Whole m) {
   }
   return static_cast<Whole>(detail::Residue(a, static_cast<std::uint64_t>(m)));
 }
-
-namespace detail {
-
-void MultModulusTooBig(std::uint64_t m) {
-  Stop(
-      {"Cannot multiply residue classes", Concat("because the modulus ", std::to_string(m), " is too big.")});
-}
-
-void MultModulusZero() { Fault(kErrDivisionByZero); }
-
-}  // namespace detail
 
 }  // namespace nt

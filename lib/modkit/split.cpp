@@ -1,13 +1,13 @@
 // Proofs of primality by strong tests, and Pollard's rho, both in Montgomery
 // arithmetic, for the numbers that Canonic's trial division leaves.
-#include "modkit/split.h"
+#include "modkit/internal/split.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "modkit/montgomery.h"
+#include "modkit/internal/montgomery.h"
 #include "whole/whole.h"
 
 namespace nt::detail {
@@ -82,6 +82,26 @@ U64 BinaryGcd(U64 a, U64 b) {
 
 }  // namespace
 
+bool StrongProbablePrime(U64 n, U64 a) {
+  a %= n;
+  if (a == 0) return true;
+  const int s = __builtin_ctzll(n - 1);
+  U64 x = 1;
+  for (U64 e = (n - 1) >> s, b = a;;) {
+    if (e & 1) x = MulModWide(x, b, n);
+    e >>= 1;
+    if (e == 0) break;
+    b = MulModWide(b, b, n);
+  }
+  if (x == 1 || x == n - 1) return true;
+  for (int r = 1; r < s; ++r) {
+    x = MulModWide(x, x, n);
+    if (x == n - 1) return true;
+    if (x == 1) return false;  // a square root of 1 other than 1 and -1
+  }
+  return false;
+}
+
 bool ProvenPrime(U64 n) {
   const Montgomery mont(n);
   const int s = __builtin_ctzll(n - 1);
@@ -138,7 +158,7 @@ U64 RhoDivisor(U64 n, std::int64_t& budget) {
   }
 }
 
-bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, PrimePowers& out) {
+bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, Factorisation& into) {
   // The pieces still to be factored, each with the exponent it carries. A
   // piece is split into two, so there are never more pieces than prime
   // factors counted with multiplicity (at most 60).
@@ -179,15 +199,11 @@ bool SplitIntoPrimes(U64 m, U64 d, std::int64_t budget, PrimePowers& out) {
   }
   // In increasing order, one entry for each prime.
   std::sort(found, found + found_count, [](const Piece& a, const Piece& b) { return a.value < b.value; });
-  out.count = 0;
-  for (int i = 0; i < found_count; ++i) {
-    if (out.count > 0 && out.primes[out.count - 1] == found[i].value) {
-      out.exponents[out.count - 1] += found[i].exponent;
-    } else {
-      out.primes[out.count] = found[i].value;
-      out.exponents[out.count] = found[i].exponent;
-      ++out.count;
-    }
+  for (int i = 0; i < found_count;) {
+    const U64 prime = found[i].value;
+    int exponent = 0;
+    for (; i < found_count && found[i].value == prime; ++i) exponent += found[i].exponent;
+    into.Append(static_cast<Whole>(prime), exponent);
   }
   return true;
 }

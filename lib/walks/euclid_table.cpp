@@ -9,6 +9,7 @@
 #include "console/entry.h"
 #include "console/printer.h"
 #include "console/table.h"
+#include "walks/formula.h"
 
 namespace nt {
 
@@ -53,26 +54,19 @@ std::string EuclidRow(const EuclidRun& run, int i) {
 
 std::string EuclidGcdLine(const EuclidRun& run) { return Concat("(", run.b, ", ", run.c, ") = ", run.G()); }
 
-std::vector<std::string> EuclidBezoutTerms(const EuclidRun& run) {
-  return {Concat("(", run.X(run.n - 1), ")∙", run.b), Concat(" + (", run.Y(run.n - 1), ")∙", run.c),
-          Concat(" = ", run.G())};
+// The terms of (x)∙b + (y)∙c = g, each kept whole: the line breaks only before
+// " + " and " = ".
+Formula EuclidBezoutFormula(const EuclidRun& run) {
+  return Formula()
+      .Atom("(", run.X(run.n - 1), ")∙", run.b)
+      .Atom(" + (", run.Y(run.n - 1), ")∙", run.c)
+      .Atom(" = ", run.G());
 }
 
-std::string EuclidBezoutLine(const EuclidRun& run) {
-  std::string line;
-  for (const std::string& term : EuclidBezoutTerms(run)) line += term;
-  return line;
-}
+std::string EuclidBezoutLine(const EuclidRun& run) { return EuclidBezoutFormula(run).Text(); }
 
 std::vector<std::string> EuclidBezoutRows(const EuclidRun& run) {
-  std::vector<std::string> rows{""};
-  for (const std::string& term : EuclidBezoutTerms(run)) {
-    if (!rows.back().empty() && TextWidth(rows.back()) + TextWidth(term) > Screen::kCols)
-      rows.push_back(term.substr(1));  // the new row starts at the sign, without its blank
-    else
-      rows.back() += term;
-  }
-  return rows;
+  return FormulaRows(EuclidBezoutFormula(run));
 }
 
 namespace {
@@ -107,22 +101,22 @@ void DrawPage(const EuclidRun& run, int first) {
   LineEnd();
   for (int i = first; i <= std::min(run.n, first + kPageSteps - 1); ++i) WriteRow(EuclidRow(run, i));
 
-  // The closing lines, when the end of the run is on the page, each row centred.
-  // The second one, when too long for the screen, goes on on row 24, broken
-  // between its terms.
+  // The closing lines, when the end of the run is on the page, each row centred
+  // on a row of its own. The second one, when too long for the screen, goes on
+  // on row 24, broken between its terms. A row of 80 columns has moved the
+  // cursor on already: only a shorter one is cleared to its end.
   if (WhereY() <= kClosingRow) {
     TextColor(kBlack);
     TextBackground(kLightGray);
-    GotoXY(1, kClosingRow);
-    ClrEol();
-    const std::string gcd = EuclidGcdLine(run);
-    WriteTitle(CentredColumn(TextWidth(gcd)), gcd);
-    for (const std::string& row : EuclidBezoutRows(run)) {
-      LineEnd();
+    int row = kClosingRow;
+    auto centred = [&](const std::string& text) {
+      GotoXY(1, row++);
       ClrEol();
-      WriteTitle(CentredColumn(TextWidth(row)), row);
-      ClrEol();
-    }
+      WriteTitle(CentredColumn(TextWidth(text)), text);
+      if (WhereY() == row - 1) ClrEol();
+    };
+    centred(EuclidGcdLine(run));
+    for (const std::string& text : EuclidBezoutRows(run)) centred(text);
   }
 
   if (Pages(run)) {

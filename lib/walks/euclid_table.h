@@ -40,8 +40,8 @@ std::string EuclidRow(const EuclidRun& run, int i);  // 80 columns
 std::string EuclidGcdLine(const EuclidRun& run);     // "(b, c) = g"
 std::string EuclidBezoutLine(const EuclidRun& run);  // "(x)∙b + (y)∙c = g"
 // The same line on the rows of the screen: one row, or, when it is longer than
-// 80 columns, two rows broken between its terms ("(x)∙b" / "+ (y)∙c = g"), never
-// inside a number.
+// 80 columns, rows broken between its terms ("(x)∙b" / "+ (y)∙c = g", or
+// "(x)∙b + (y)∙c" / "= g"), never inside a number.
 std::vector<std::string> EuclidBezoutRows(const EuclidRun& run);
 
 // The whole program: start-up, the command loop and the end on Escape.

@@ -27,15 +27,15 @@ class Keyboard : public FactorWatch {
     ClrEol();
     LineEnd();
     ClrEol();
-    if (at.count == 0) {
+    if (at.found.empty()) {
       WriteLn("No prime factors of ", at.n, " were found.");
       return;
     }
     Write("Found the prime factors ");
-    for (int i = 1; i <= at.count; ++i) {
-      if (i > 1) Write(", ");
-      Write(at.primes[i]);
-      if (at.exponents[i] > 1) WriteRaised(at.exponents[i]);
+    for (int i = 0; i < at.found.size(); ++i) {
+      if (i > 0) Write(", ");
+      Write(at.found[i].prime);
+      if (at.found[i].exponent > 1) WriteRaised(at.found[i].exponent);
     }
     WriteLn(".");
     WriteLn("The further factor ", at.cofactor, " remains ", "to be factored.");

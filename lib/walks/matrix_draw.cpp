@@ -7,15 +7,13 @@
 
 namespace nt {
 
-int DecimalLength(Whole x) { return static_cast<int>(WholeText(x).size()); }
-
 int BracketWidth(const SquareMatrix& a, int n, int count) {
   Whole largest = 0;
   for (int t = 0; t < count && t < n * n; ++t) {
     Whole x = a[t / n][t % n];
     largest = std::max(largest, x < 0 ? -x : x);
   }
-  return 2 + DecimalLength(largest);
+  return 2 + DigitCount(largest);
 }
 
 namespace {

@@ -23,9 +23,6 @@
 
 namespace nt {
 
-// The number of characters of x written in decimal ("-" included).
-int DecimalLength(Whole x);
-
 // 2 + the length of the largest absolute value among the first count entries of
 // the n x n block in row order (0 when count is 0).
 int BracketWidth(const SquareMatrix& a, int n, int count);

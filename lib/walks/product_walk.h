@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "walks/formula.h"
 #include "whole/whole.h"
 
 namespace nt {
@@ -61,13 +62,11 @@ inline DigitSplit SplitDigits(Whole x, Whole base) {
 }
 
 // A signed term: " + x", or " - |x|" when x is negative.
-inline void WriteSigned(Whole x) {
-  if (x >= 0) {
-    Write(" + ", x);
-  } else {
-    Write(" - ", WholeText(x).substr(1));
-  }
+inline std::string SignedText(Whole x) {
+  return x >= 0 ? Concat(" + ", x) : Concat(" - ", WholeText(x).substr(1));
 }
+
+inline void WriteSigned(Whole x) { Write(SignedText(x)); }
 
 // x = x1*B + x0 written as "x = x1*B ± x0." and a line end.
 inline void WriteSplit(Whole x, const DigitSplit& split) {
@@ -114,14 +113,15 @@ inline Whole WriteBaseBelowWord(Whole word, Whole m) {
 }
 
 // a*b - q*m by digits: (c2 - d2)*B + c1 - d1)*B + c0 - d0 from the two products,
-// written as "  a*b - q*m", "= ((e2)*B ± e1)*B ± e0" and "= t*B ± e0"; returns
-// the difference c (its own line is the caller's).
+// written as "  a*b - q*m" (broken between its factors when too long for the
+// row), "= ((e2)*B ± e1)*B ± e0" and "= t*B ± e0"; returns the difference c (its
+// own line is the caller's).
 inline Whole WriteDifferenceByDigits(Whole a, Whole b, Whole q, Whole m, const DigitProduct& ab,
                                      const DigitProduct& qm, Whole base) {
   const Whole e2 = ab.p2 - qm.p2, e1 = ab.p1 - qm.p1, e0 = ab.p0 - qm.p0;
   const Whole t = ToWhole(Wide(e2) * base + e1);
   const Whole c = ToWhole(Wide(t) * base + e0);
-  WriteLn("  ", a, "*", FactorText(b), " - ", q, "*", m);
+  Formula().Add("  ", a, "*", FactorText(b), " - ", q, "*", m).WriteLn();
   Write("= ((", e2, ")*B");
   WriteSigned(e1);
   Write(")*B");
@@ -131,6 +131,19 @@ inline Whole WriteDifferenceByDigits(Whole a, Whole b, Whole q, Whole m, const D
   WriteSigned(e0);
   LineEnd();
   return c;
+}
+
+// A line that states a value and its residue after a label of the walk's own,
+// such as "a ≡ a' (mod m)   ": the label, then x ≡ r (mod m) and the end. A
+// line too long for the row breaks before " (mod ", under the " ≡ ".
+inline void WriteResidueLine(const std::string& label, Whole x, Whole r, Whole m, const std::string& end) {
+  Formula().Atom(label).Add(x, " ≡ ", r, " (mod ", m, ")", end).WriteLn();
+}
+
+// The closing line a*b ≡ c (mod m) with the factors as entered, broken between
+// its terms when too long for the row.
+inline void WriteProductClosing(Whole a, Whole b, Whole c, Whole m) {
+  Formula().Add(a, "*", FactorText(b), " ≡ ", c, " (mod ", m, ")").WriteLn();
 }
 
 // "Will find a*b (mod m) where" and the three entries at the cursor:

@@ -18,8 +18,8 @@
 #include "console/backend/backend.h"
 #include "console/console.h"
 #include "console/entry.h"
+#include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
-#include "modkit/trial.h"
 
 namespace nt::certify {
 
@@ -30,20 +30,6 @@ inline Whole SquareRootBound(Whole p) {
   const Whole s = static_cast<Whole>(FloorSqrt(p));
   if (s * s == p) return s % 2 != 0 ? s + 1 : s;
   return s + 1;
-}
-
-// Whether 2 <= q <= 10^18 is prime: the strong pseudoprime test to the twelve
-// primes up to 37 decides every number below 3.3 * 10^24.
-inline bool IsPrime(Whole q) {
-  static constexpr Whole kBases[12] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-  if (q < 2) return false;
-  for (Whole b : kBases) {
-    if (q == b) return true;
-    if (q % b == 0) return false;
-  }
-  for (Whole b : kBases)
-    if (!SPSP(b, q)) return false;
-  return true;
 }
 
 struct Proof {

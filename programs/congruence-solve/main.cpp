@@ -5,6 +5,7 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/congruence_inputs.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -22,11 +23,11 @@ void Main(const CommandLine& line) {
     ClearRowsAbove(4);  // the title and the three entries: the answer takes their place
   }
   if (n == 0) {  // x holds g = gcd(a, m), which does not divide b
-    WriteLn("The linear congruence ", a, "x ≡ ", b, " (mod ", m, ")");
+    Formula().Words("The linear congruence ").Add(a, "x ≡ ", b, " (mod ", m, ")").WriteLn();
     WriteLn("has no solution, because");
-    WriteLn("(", a, ", ", m, ") = ", x, " does not divide ", b, ".");
+    Formula().Add("(", a, ", ", m, ") = ", x).Words(" does not divide ", b, ".").WriteLn();
   } else {
-    WriteLn(a, "x ≡ ", b, " (mod ", m, ") if and only if");
+    Formula().Add(a, "x ≡ ", b, " (mod ", m, ")").Words(" if and only if").WriteLn();
     WriteLn("x ≡ ", x, " (mod ", n, ").");
   }
 }

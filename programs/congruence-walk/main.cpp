@@ -7,6 +7,7 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/congruence_inputs.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -62,48 +63,45 @@ void Main(const CommandLine& line) {
   WriteLn("if and only if (a, m) divides b.");
 
   if (!Divides(g, br)) {
-    WriteLn("In the present example, (a, m) = ", g, ", which does not divide ", br, ".");
+    Formula().Words("In the present example, (a, m) = ", g, ", which does not divide ", br, ".").WriteLn();
     WriteLn("Hence there is no solution.");
-    WriteLn("The procedure LinCon returns the values ", g, ", 0.");
+    Formula().Words("The procedure LinCon returns the values ", g, ", 0.").WriteLn();
     return;
   }
   const Whole mr = NearestQuotient(m, g), br2 = NearestQuotient(br, g), ar2 = NearestQuotient(ar, g);
   const Whole solution = Mult(x, br2, mr);
-  WriteLn("In the present example, (a, m) = ", g, " divides ", br, ",");
+  Formula().Words("In the present example, (a, m) = ", g, " divides ", br, ",").WriteLn();
   WriteLn(br, "/", g, " = ", br2, ".");
   PressAnyKey();
 
   if (g > 1) {
     WriteLn("Also, ", ar, "/", g, " = ", ar2, ",");
     WriteLn(m, "/", g, " = ", mr, ".");
-    WriteLn("Hence the congruence ", ar, "x ≡ ", br, " (mod ", m, ")");
-    WriteLn("is equivalent to ", ar2, "x ≡ ", br2, " (mod ", mr, ").");
+    Formula().Words("Hence the congruence ").Add(ar, "x ≡ ", br, " (mod ", m, ")").WriteLn();
+    Formula().Words("is equivalent to ").Add(ar2, "x ≡ ", br2, " (mod ", mr, ").").WriteLn();
     PressAnyKey();
     WriteLn("The identity ax(j) + my(j) = g may be written in ");
     WriteLn("conguential form, ax(j) ≡ g (mod m).  On dividing all ");
     WriteLn("three members by g, this gives");
-    WriteLn("(*)              ", ar2, "*", FactorText(x), " ≡ 1 (mod ", mr, ").");
+    Formula().Atom("(*)              ").Add(ar2, "*", FactorText(x), " ≡ 1 (mod ", mr, ").").WriteLn();
     PressAnyKey();
   } else {
     WriteLn("The identity ax(j) + my(j) = 1 may be written in");
     WriteLn("congruential form, ax(j) ≡ 1 (mod m).  That is, ");
-    WriteLn("(*)              ", ar, "*", FactorText(x), " ≡ 1 (mod ", mr, ").");
+    Formula().Atom("(*)              ").Add(ar, "*", FactorText(x), " ≡ 1 (mod ", mr, ").").WriteLn();
     PressAnyKey();
   }
 
   WriteLn("Since (", x, ", ", mr, ") = 1,");
   WriteLn("the congruence ");
-  WriteLn("            ", ar2, "x ≡ ", br2, " (mod ", mr, ")");
+  Formula().Add("            ", ar2, "x ≡ ", br2, " (mod ", mr, ")").WriteLn();
   WriteLn("is equivalent to ");
-  Write("      ", x, "*", ar2, "x ");
-  const int column = WhereX();
-  WriteLn("≡ ", x, "*", br2, " (mod ", mr, ")");
-  GotoXY(column, WhereY());
-  WriteLn("≡ ", solution, " (mod ", mr, ").");
+  // The column of the blank before the first "≡": the lines below stand under it.
+  const int column = Formula().Add("      ", x, "*", ar2, "x ≡ ", x, "*", br2, " (mod ", mr, ")").WriteLn();
+  WriteLnAt(column, Formula().Add(" ≡ ", solution, " (mod ", mr, ")."));
   WriteLn("By (*) this in turn is equivalent to ");
-  GotoXY(column - 2, WhereY());
-  WriteLn("x ≡ ", solution, " (mod ", mr, ").");
-  WriteLn("The procedure LinCon returns the two values ", solution, ", ", mr, ".");
+  WriteLnAt(column - 1, Formula().Add("x ≡ ", solution, " (mod ", mr, ")."));
+  Formula().Words("The procedure LinCon returns the two values ", solution, ", ", mr, ".").WriteLn();
 }
 
 }  // namespace

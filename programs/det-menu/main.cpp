@@ -165,7 +165,7 @@ void Determine(Menu& s) {
   Draw(s, s.n * s.n);
   SquareMatrix b = s.a;
   const Whole d = DetMod(b, s.n, s.m);
-  const int length = 16 + DecimalLength(d) + DecimalLength(s.m);
+  const int length = 16 + DigitCount(d) + DigitCount(s.m);  // 0 <= d < m
   WriteLn(std::string((80 - length) / 2, ' '), "det(A) ≡ ", d, " (mod ", s.m, ")");
   Write(std::string((80 - TextWidth(kReturnPrompt)) / 2, ' '), kReturnPrompt);
   WaitForReturn();

@@ -24,6 +24,9 @@ void Pause() {
   WaitForReturn();
 }
 
+// The columns an entry takes: its digits, and a "-" when it is negative.
+int EntryWidth(Whole x) { return DigitCount(x) + (x < 0 ? 1 : 0); }
+
 // A line end, unless the row just written filled all 80 columns and the cursor
 // has already moved to the next row.
 void EndRow() {
@@ -45,7 +48,7 @@ void ShowMatrix(const SquareMatrix& b, int n, int w, int r1, int r2, int c) {
   auto fits = [n](int field) { return 4 + n * (field + 2) <= 80; };
   int widest = 0;
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) widest = std::max(widest, DecimalLength(b[i][j]));
+    for (int j = 0; j < n; ++j) widest = std::max(widest, EntryWidth(b[i][j]));
   const bool wide = !fits(w);
   const bool aligned = !wide && fits(std::max(w, widest));
   const int common = aligned ? std::max(w, widest) : w;
@@ -56,7 +59,7 @@ void ShowMatrix(const SquareMatrix& b, int n, int w, int r1, int r2, int c) {
     const bool lit = i == r1 || i == r2;
     int field = common;
     if (!aligned)
-      for (int j = 0; j < n; ++j) field = std::max(field, DecimalLength(b[i - 1][j]));
+      for (int j = 0; j < n; ++j) field = std::max(field, EntryWidth(b[i - 1][j]));
     const int hang = (field + 2) / 2;  // indent of the row's continuation rows
     for (int first = 1; first <= n;) {
       const int room = 76 - (first > 1 ? hang : 0);
@@ -213,7 +216,7 @@ void Main() {
       a[i - 1][j - 1] = x;
       largest = std::max(largest, x < 0 ? -x : x);
     }
-  const int w = 2 + DecimalLength(largest);
+  const int w = 2 + DigitCount(largest);  // largest >= 0
 
   ShowMatrix(a, n, w, 0, 0, 0);
   WriteLn("Will begin by reducing the elements of A (mod ", m, ").");

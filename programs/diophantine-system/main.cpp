@@ -17,18 +17,6 @@ using namespace nt::diophantine_system;
 
 namespace {
 
-// A 128-bit integer in plain decimal.
-std::string WideText(Wide x) {
-  if (x >= INT64_MIN && x <= INT64_MAX) return WholeText(static_cast<Whole>(x));
-  unsigned __int128 v = x < 0 ? -static_cast<unsigned __int128>(x) : static_cast<unsigned __int128>(x);
-  std::string digits;
-  while (v != 0) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  }
-  return x < 0 ? "-" + digits : digits;
-}
-
 // m or n: asked until 1 <= value <= 10. A refused value is erased and asked
 // again in place, the reason under it.
 int ReadSize(const char* name) {

@@ -25,6 +25,7 @@
 #include <numeric>
 #include <vector>
 
+#include "modkit/modkit.h"
 #include "whole/whole.h"
 
 namespace nt::discscan {
@@ -109,64 +110,6 @@ inline void Record(FormList& list, std::int32_t d, std::int32_t a, std::int32_t 
   if (g == 1) list.primitive += static_cast<std::int32_t>(list.forms.size()) - before;
 }
 
-inline std::int64_t Mod(std::int64_t x, std::int64_t m) {
-  const std::int64_t r = x % m;
-  return r < 0 ? r + m : r;
-}
-
-inline std::int64_t PowMod(std::int64_t x, std::int64_t e, std::int64_t m) {
-  std::int64_t r = 1 % m;
-  x = Mod(x, m);
-  for (; e > 0; e >>= 1) {
-    if (e & 1) r = r * x % m;
-    x = x * x % m;
-  }
-  return r;
-}
-
-// The inverse of x modulo m for gcd(x, m) = 1.
-inline std::int64_t InverseMod(std::int64_t x, std::int64_t m) {
-  std::int64_t r0 = m, r1 = Mod(x, m), s0 = 0, s1 = 1;
-  while (r1 != 0) {
-    const std::int64_t q = r0 / r1;
-    std::int64_t t = r0 - q * r1;
-    r0 = r1;
-    r1 = t;
-    t = s0 - q * s1;
-    s0 = s1;
-    s1 = t;
-  }
-  return Mod(s0, m);
-}
-
-// A square root of the quadratic residue n modulo the odd prime p, 0 < n < p
-// (Tonelli and Shanks).
-inline std::int64_t SqrtModPrime(std::int64_t n, std::int64_t p) {
-  std::int64_t q = p - 1;
-  int s = 0;
-  while ((q & 1) == 0) {
-    q >>= 1;
-    ++s;
-  }
-  std::int64_t z = 2;
-  while (PowMod(z, (p - 1) / 2, p) != p - 1) ++z;
-  std::int64_t c = PowMod(z, q, p);
-  std::int64_t x = PowMod(n, (q + 1) / 2, p);
-  std::int64_t t = PowMod(n, q, p);
-  int m = s;
-  while (t != 1) {
-    int i = 0;
-    for (std::int64_t u = t; u != 1; u = u * u % p) ++i;
-    std::int64_t b = c;
-    for (int j = 0; j < m - i - 1; ++j) b = b * b % p;
-    x = x * b % p;
-    c = b * b % p;
-    t = t * c % p;
-    m = i;
-  }
-  return x;
-}
-
 }  // namespace detail
 
 // The list by the direct loop: for each a, every b of BRange tested with a
@@ -188,12 +131,11 @@ inline FormList ListFormsByTrial(std::int32_t d) {
 // The list from the square roots of d. With b = 2k + ε, ε = d mod 2, the
 // condition 4a │ b² - d reads a │ g(k) = k² + εk + (ε - d)/4, since d ≡ ε (mod 4).
 // The roots of g modulo every prime power q ≤ the last a are found once (modulo a
-// prime from √d, then lifted one power at a time by trying the p candidates
-// above each root); for each a the roots modulo its prime powers are combined
-// into the roots k0 modulo a, and each gives the b = 2k + ε with k ≡ k0 (mod a)
-// in the range of b.
+// prime from √d, by the library's Jacobi and SqrtModP, then lifted one power at a
+// time by trying the p candidates above each root); for each a the roots modulo
+// its prime powers are combined into the roots k0 modulo a (LinCon inverts), and
+// each gives the b = 2k + ε with k ≡ k0 (mod a) in the range of b.
 inline FormList ListForms(std::int32_t d) {
-  using detail::Mod;
   FormList list;
   const std::int32_t last = detail::LastA(d);
   const std::int64_t eps = d & 1;
@@ -211,7 +153,7 @@ inline FormList ListForms(std::int32_t d) {
   std::vector<std::int32_t> roots;
   std::vector<std::int32_t> first(static_cast<std::size_t>(last) + 1, 0);
   std::vector<std::int32_t> count(static_cast<std::size_t>(last) + 1, 0);
-  auto g_mod = [&](std::int64_t k, std::int64_t q) { return Mod(k * k + eps * k + constant, q); };
+  auto g_mod = [&](std::int64_t k, std::int64_t q) { return ModReduce(k * k + eps * k + constant, q); };
   for (std::int32_t p = 2; p <= last; ++p) {
     if (spf[p] != p) continue;
     first[p] = static_cast<std::int32_t>(roots.size());
@@ -220,15 +162,13 @@ inline FormList ListForms(std::int32_t d) {
         if (g_mod(k, 2) == 0) roots.push_back(static_cast<std::int32_t>(k));
     } else {
       // (2k + ε)² ≡ d (mod p): k = (x - ε)/2 for each square root x of d.
-      const std::int64_t n = Mod(d, p);
+      const std::int64_t n = ModReduce(d, p);
       const std::int64_t half = (p + 1) / 2;
-      auto add = [&](std::int64_t x) {
-        roots.push_back(static_cast<std::int32_t>(Mod(x - eps, p) * half % p));
-      };
+      auto add = [&](std::int64_t x) { roots.push_back(static_cast<std::int32_t>(Mult(x - eps, half, p))); };
       if (n == 0) {
         add(0);
-      } else if (detail::PowMod(n, (p - 1) / 2, p) == 1) {
-        const std::int64_t x = detail::SqrtModPrime(n, p);
+      } else if (Jacobi(n, p) == 1) {
+        const std::int64_t x = SqrtModP(n, p);
         add(x);
         add(p - x);
       }
@@ -272,12 +212,13 @@ inline FormList ListForms(std::int32_t d) {
         solvable = false;
         break;
       }
-      const std::int64_t inverse = detail::InverseMod(modulus, q);
+      Whole inverse, classes;  // modulus * inverse = 1 (mod q)
+      LinCon(modulus, 1, q, inverse, classes);
       combined.clear();
       for (const std::int64_t s : ks) {
         for (std::int32_t i = 0; i < count[q]; ++i) {
           const std::int64_t r = roots[first[q] + i];
-          combined.push_back(s + modulus * (Mod(r - s, q) * inverse % q));
+          combined.push_back(s + modulus * Mult(r - s, inverse, q));
         }
       }
       ks.swap(combined);
@@ -287,7 +228,7 @@ inline FormList ListForms(std::int32_t d) {
 
     bs.clear();
     for (const std::int64_t k0 : ks) {
-      for (std::int64_t k = k_lo + Mod(k0 - k_lo, a); k <= k_hi; k += a)
+      for (std::int64_t k = k_lo + ModReduce(k0 - k_lo, a); k <= k_hi; k += a)
         bs.push_back(static_cast<std::int32_t>(2 * k + eps));
     }
     std::sort(bs.begin(), bs.end());

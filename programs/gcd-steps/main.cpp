@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -37,7 +38,8 @@ void Main() {
   while (c != 0) {
     const Whole q = b / c;  // the floor: both are non-negative
     const Whole r = b - q * c;
-    WriteLn(" = (", q, "*", c, " + ", r, ", ", c, ")");
+    // Too long for the row, the pair breaks after its comma or between terms.
+    Formula().Add(" = (", q, "*", c, " + ", r, ", ", c, ")").WriteLn();
     b = c;
     c = r;
     Write("= (", b, ", ", c, ")");

@@ -8,6 +8,7 @@
 #include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -22,6 +23,14 @@ constexpr int kJustificationColumn = 40;
 // Every step ends the same way: the line, a pause, an empty line.
 void EndStep() {
   LineEnd();
+  PressAnyKey();
+  LineEnd();
+}
+
+// A justification from the cursor, too long for the row broken between its
+// terms (see Formula), then a pause and an empty line.
+void Justify(const Formula& justification) {
+  justification.WriteLn();
   PressAnyKey();
   LineEnd();
 }
@@ -44,17 +53,18 @@ template <class... A>
 void Step(int sign, Whole p, Whole q, const A&... justification) {
   WriteStepText(sign, p, q);
   GoToJustification();
-  Write("(since ", justification..., ")");
-  EndStep();
+  Justify(Formula().Add("(since ", justification..., ")"));
 }
 
 // The factorisation old = 2^e∙p of the justifications for factors 2 (the
 // exponent raised when it is above 1, the odd part left out when it is 1).
-void WriteTwoPart(Whole old, int e, Whole p) {
-  Write("(since ", old, " = 2");
-  if (e > 1) WriteRaised(e);
-  if (p > 1) Write("∙", p);
-  Write(")");
+Formula TwoPart(Whole old, int e, Whole p) {
+  Formula f;
+  f.Add("(since ", old, " = 2");
+  if (e > 1) f.Raise(e);
+  if (p > 1) f.Add("∙", p);
+  f.Add(")");
+  return f;
 }
 
 // x mod 4 and x mod 8 for a positive x.
@@ -108,16 +118,14 @@ int Walk(Whole P, Whole Q) {
       LineEnd();
       if (e > 1) LineEnd();  // the row for the raised exponent
       GotoXY(kJustificationColumn, WhereY());
-      WriteTwoPart(old, e, p);
-      EndStep();
+      Justify(TwoPart(old, e, p));
       const int r = Mod8(q);
       if (r == 3 || r == 5) sign = -sign;
       Step(sign, p, q, q, " ≡ ", r, " (mod 8)");
     } else if (e > 0) {
       WriteStepText(sign, p, q);
       GoToJustification();
-      WriteTwoPart(old, e, p);
-      EndStep();
+      Justify(TwoPart(old, e, p));
     }
 
     if (p > 1) {

@@ -5,6 +5,7 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/factor_watch.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -35,9 +36,9 @@ void Main(const CommandLine& line) {
   if (g == 0) {
     WriteLn(p, " is not prime.");
   } else if (a == 0 || (a == 1 && p > 2)) {
-    WriteLn("The least positive primitive root of ", p, " is ", g, ".");
+    Formula().Words("The least positive primitive root of ", p, " is ", g, ".").WriteLn();
   } else {
-    WriteLn("The least primitive root g of ", p, ", g > ", a, ", is ", g, ".");
+    Formula().Words("The least primitive root g of ").Add(p, ", g > ", a, ", is ", g, ".").WriteLn();
   }
 }
 

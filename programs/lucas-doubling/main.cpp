@@ -1,7 +1,6 @@
 // lucas-doubling: the Lucas functions U(n; a, b) and V(n; a, b) modulo m, reached
 // from a small index by doubling it and stepping it by one, led by the binary
 // digits of n. Every move is shown as a formula with its indices in binary.
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "console/program.h"
 #include "doubling.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 
 using namespace nt;
 using nt::lucas_doubling::Binary;
@@ -24,67 +24,25 @@ struct Walk {
   std::string letter;  // F or U, L or V
 };
 
-// " + " or " - " by the sign of c, then |c| when it is not 1.
-std::string SignedCoefficient(Whole c) {
-  std::string text = c > 0 ? " + " : " - ";
-  if (Abs(c) > 1) text += WholeText(Abs(c));
-  return text;
-}
-
 std::string Term(const std::string& letter, Whole index) { return letter + "(" + Binary(index) + ")"; }
 
-// The continuation line of a formula: at column C, then ends the line.
-template <class... A>
-void ContinueAt(int column, const A&... pieces) {
-  GotoXY(column, WhereY());
-  WriteLn(pieces...);
+// A term of a sum: " + " or " - " by the sign of c, then |c| when it is not 1,
+// then the factor, which may go on the next row after a coefficient (the
+// factors stand side by side). first: the term after " = ", which has " - "
+// only when c < 0.
+void AddTerm(Formula& f, Whole c, const std::string& factor, bool first = false) {
+  std::string sign = c > 0 ? (first ? "" : " + ") : " - ";
+  if (Abs(c) > 1) {
+    f.Add(sign, WholeText(Abs(c))).Factor(factor);
+  } else {
+    f.Add(sign, factor);
+  }
 }
 
-// Writes the exponent at the column on the row above the cursor's, then puts the
-// cursor at column 1 of its own row.
-void RaiseAt(int column, const std::string& exponent) {
-  const int row = WhereY();
-  GotoXY(column, row - 1);
-  Write(exponent);
-  GotoXY(1, row);
-}
-
-// A line "   X(head) = body" that may end in a power whose exponent is raised
-// into the empty row above. Returns the column C just after the head's ")".
-// An exponent that ends in column 80 moves the cursor on to column 1 of the
-// formula's own row, and the step down after the exponent then leaves an empty
-// row before the congruence (none when the formula stands on the bottom row,
-// where the cursor cannot go further down).
-// When the line and its exponent do not fit in 80 columns, the power goes to a
-// row of its own (after one more empty row for its exponent), starting at
-// column C or as far left as it must for power and exponent to fit; the
-// exponent stands after the power or, when it is too long for that, ends in
-// column 80. So no exponent is written over the formula's own text.
-int FormulaLine(const std::string& head, const std::string& body, const std::string& power = "",
-                const std::string& exponent = "") {
-  Write(head);
-  const int column = WhereX();
-  const int width = TextWidth(head) + TextWidth(body) + TextWidth(power);
-  if (power.empty()) {
-    WriteLn(body);
-    return column;
-  }
-  const int exponent_cells = TextWidth(exponent);
-  if (width + exponent_cells <= Screen::kCols) {
-    Write(body, power);
-    WriteRaised(exponent);
-    LineEnd();
-    return column;
-  }
-  WriteLn(body);
-  LineEnd();
-  const int power_cells = TextWidth(power);
-  const int x = std::max(1, std::min(column, Screen::kCols + 1 - power_cells - exponent_cells));
-  GotoXY(x, WhereY());
-  Write(power);
-  RaiseAt(std::min(x + power_cells, Screen::kCols + 1 - exponent_cells), exponent);
-  LineEnd();
-  return column;
+// The congruence under a formula: " ≡ value (mod m)" and its end, at the column
+// of the formula's " = ".
+void Congruence(int column, Whole value, Whole m, const char* end) {
+  WriteLnAt(column, Formula().Add(" ≡ ", value, " (mod ", m, ")", end));
 }
 
 // ---------------------------------------------------------------------------
@@ -93,33 +51,29 @@ int FormulaLine(const std::string& head, const std::string& body, const std::str
 void ShowDoubleU(const Walk& w, Whole k, const lucas_doubling::UState& s) {
   const std::string& L = w.letter;
   WriteLn("We now double the index:");
-  std::string body = " = " + Term(L, k) + "²";
-  if (w.b != 0) body += SignedCoefficient(w.b) + Term(L, k - 1) + "²";
-  int column = FormulaLine("   " + Term(L, 2 * k - 1), body);
-  ContinueAt(column, " ≡ ", s.before, " (mod ", w.m, "),");
+  Formula odd;
+  odd.Atom("   ", Term(L, 2 * k - 1)).Add(" = ", Term(L, k), "²");
+  if (w.b != 0) AddTerm(odd, w.b, Term(L, k - 1) + "²");
+  Congruence(odd.WriteLn(), s.before, w.m, ",");
 
-  body = " = ";
-  if (w.b != 0) body += WholeText(2 * w.b) + Term(L, k - 1) + Term(L, k);
-  if (w.a != 0) body += SignedCoefficient(w.a) + Term(L, k) + "²";
-  if (w.a == 0 && w.b == 0) body += "0";  // both terms vanish
-  column = FormulaLine("   " + Term(L, 2 * k), body);
-  ContinueAt(column, " ≡ ", s.at, " (mod ", w.m, ").");
+  Formula even;
+  even.Atom("   ", Term(L, 2 * k)).Add(" = ");
+  if (w.b != 0) even.Add(2 * w.b).Factor(Term(L, k - 1)).Factor(Term(L, k));
+  if (w.a != 0) AddTerm(even, w.a, Term(L, k) + "²");
+  if (w.a == 0 && w.b == 0) even.Add("0");  // both terms vanish
+  Congruence(even.WriteLn(), s.at, w.m, ".");
 }
 
 void ShowSidestepU(const Walk& w, Whole k, Whole before, const lucas_doubling::UState& s) {
   const std::string& L = w.letter;
   WriteLn("We now increase the index by 1 (\"sidestep\"):");
-  WriteLn("   ", Term(L, k), " ≡ ", before, " (mod ", w.m, "),");
-  std::string body = " = ";
-  if (w.a != 0) {
-    if (w.a < 0) body += " - ";
-    if (Abs(w.a) > 1) body += WholeText(Abs(w.a));
-    body += Term(L, k);
-  }
-  if (w.b != 0) body += SignedCoefficient(w.b) + Term(L, k - 1);
-  if (w.a == 0 && w.b == 0) body += "0";  // both terms vanish
-  const int column = FormulaLine("   " + Term(L, k + 1), body);
-  ContinueAt(column, " ≡ ", s.at, " (mod ", w.m, ").");
+  Formula().Atom("   ", Term(L, k)).Add(" ≡ ", before, " (mod ", w.m, "),").WriteLn();
+  Formula next;
+  next.Atom("   ", Term(L, k + 1)).Add(" = ");
+  if (w.a != 0) AddTerm(next, w.a, Term(L, k), true);
+  if (w.b != 0) AddTerm(next, w.b, Term(L, k - 1));
+  if (w.a == 0 && w.b == 0) next.Add("0");  // both terms vanish
+  Congruence(next.WriteLn(), s.at, w.m, ".");
 }
 
 void WalkU(const Walk& w) {
@@ -168,28 +122,27 @@ void WalkU(const Walk& w) {
 // ---------------------------------------------------------------------------
 // The V-walk.
 
-// The term a(-b)^k of V(2k+1) without its raised exponent.
-std::string PowerTerm(const Walk& w) {
-  std::string text = w.a > 0 ? " - " : " + ";
-  if (Abs(w.a) > 1) text += WholeText(Abs(w.a));
-  return text + "(" + WholeText(-w.b) + ")";
+// The term a(-b)^k of V(2k+1), k raised, whole.
+void AddPowerTerm(Formula& f, const Walk& w, Whole k) {
+  const std::string coefficient = Abs(w.a) > 1 ? WholeText(Abs(w.a)) : "";
+  f.Atom(w.a > 0 ? " - " : " + ", coefficient, "(", -w.b, ")").Raise(Binary(k));
 }
-
-std::string TwicePower(const Walk& w) { return " - 2(" + WholeText(-w.b) + ")"; }
 
 // "   X(2k) = X(k)² - 2(-b)", k raised, and its value.
 void ShowEven(const Walk& w, Whole k, Whole value, const char* end) {
   const std::string& L = w.letter;
-  const int column = FormulaLine("   " + Term(L, 2 * k), " = " + Term(L, k) + "²", TwicePower(w), Binary(k));
-  ContinueAt(column, " ≡ ", value, " (mod ", w.m, ")", end);
+  Formula even;
+  even.Atom("   ", Term(L, 2 * k)).Add(" = ", Term(L, k), "²").Add(" - 2(", -w.b, ")").Raise(Binary(k));
+  Congruence(even.WriteLn(), value, w.m, end);
 }
 
 // "   X(2k+1) = X(k)X(k+1)" with the a(-b)^k term when it is shown, and its value.
 void ShowOdd(const Walk& w, Whole k, bool with_term, Whole value, const char* end) {
   const std::string& L = w.letter;
-  const std::string head = "   " + Term(L, 2 * k + 1), body = " = " + Term(L, k) + Term(L, k + 1);
-  const int column = with_term ? FormulaLine(head, body, PowerTerm(w), Binary(k)) : FormulaLine(head, body);
-  ContinueAt(column, " ≡ ", value, " (mod ", w.m, ")", end);
+  Formula odd;
+  odd.Atom("   ", Term(L, 2 * k + 1)).Add(" = ", Term(L, k)).Factor(Term(L, k + 1));
+  if (with_term) AddPowerTerm(odd, w, k);
+  Congruence(odd.WriteLn(), value, w.m, end);
 }
 
 void WalkV(const Walk& w) {
@@ -214,9 +167,12 @@ void WalkV(const Walk& w) {
       // a(-b)^k is shown whenever it is not 0: (-b)^0 = 1 even when b = 0.
       ShowOdd(w, k, w.a != 0 && (w.b != 0 || k == 0), s.at, ",");
       LineEnd();
-      const int column =
-          FormulaLine("   " + Term(L, 2 * k + 2), " = " + Term(L, k + 1) + "²", TwicePower(w), Binary(k + 1));
-      ContinueAt(column, " ≡ ", s.after, " (mod ", w.m, ").");
+      Formula even;
+      even.Atom("   ", Term(L, 2 * k + 2))
+          .Add(" = ", Term(L, k + 1), "²")
+          .Add(" - 2(", -w.b, ")")
+          .Raise(Binary(k + 1));
+      Congruence(even.WriteLn(), s.after, w.m, ".");
       k = 2 * k + 1;
     } else {
       s = lucas_doubling::DoubleV(s, w.a, w.m);

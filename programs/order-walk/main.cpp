@@ -11,6 +11,7 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "walks/factor_watch.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -77,42 +78,39 @@ std::optional<Whole> TypedMultiple() {
 Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
   if (m == 1 || ModReduce(a, m) == 1) return 1;
   LineEnd();
-  Write("Since ", FactorText(a));  // a negative base in parentheses
-  WriteRaised(c);
-  WriteLn(" ≡ 1 (mod ", m, "),");
-  WriteLn(c, " is a multiple of the order of ", a, " (mod ", m, ").");
+  // A negative base in parentheses. Lines too long for the row break between
+  // terms or words (see Formula).
+  Formula().Words("Since ").Atom(FactorText(a)).Raise(c).Add(" ≡ 1 (mod ", m, "),").WriteLn();
+  Formula().Words(c, " is a multiple of the order of ", a).Add(" (mod ", m, ").").WriteLn();
   WriteLn("We factor ", c, ":");
   LineEnd();
 
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  Canonic(c, count, primes, exponents, KeyboardWatch());
+  const Factorisation factors = Canonic(c, KeyboardWatch());
   Write(c, " = ");
-  for (int i = 1; i <= count; ++i) {
-    if (i > 1) Write("∙");
-    Write(primes[i]);
-    if (exponents[i] > 1) WriteRaised(exponents[i]);
+  for (int i = 0; i < factors.size(); ++i) {
+    if (i > 0) Write("∙");
+    Write(factors[i].prime);
+    if (factors[i].exponent > 1) WriteRaised(factors[i].exponent);
   }
   LineEnd();
   LineEnd();
   PressAnyKey();
 
   Whole d = c;
-  for (int i = 1; i <= count; ++i) {
-    const Whole p = primes[i];
-    int e = exponents[i];
+  for (const PrimePower& factor : factors) {
+    const Whole p = factor.prime;
+    int e = factor.exponent;
     WriteLn("Testing for powers of ", p, " in order(", a, "):");
     Whole x = 1;
     while (e > 0 && x == 1) {
       const Whole reduced = d / p;
       x = Power(a, reduced, m);
       LineEnd();
-      Write("     Since ", FactorText(a));
-      WriteRaised(d, "/", p);
+      Formula since;
+      since.Words("     Since ").Atom(FactorText(a)).Raise(d, "/", p);
       if (x == 1) {
         --e;
-        WriteLn(" ≡ 1 (mod ", m, "),");
+        since.Add(" ≡ 1 (mod ", m, "),").WriteLn();
         d = reduced;
         WriteLn("     ", d, " is a multiple of order(", a, ").");
         PressAnyKey();
@@ -122,8 +120,8 @@ Whole OrderFromMultiple(Whole a, Whole m, Whole c) {
           PressAnyKey();
         }
       } else {
-        WriteLn(" ≡ ", x, " (mod ", m, "),");
-        WriteLn("     it follows that the power of ", p, " dividing ", d);
+        since.Add(" ≡ ", x, " (mod ", m, "),").WriteLn();
+        Formula().Words("     it follows that the power of ", p, " dividing ", d).WriteLn();
         WriteLn("     (namely ", e, ") is the same as the power of ", p);
         WriteLn("     dividing order(", a, ").");
         PressAnyKey();
@@ -172,9 +170,7 @@ void Main(const CommandLine& line) {
       const Whole x = Power(a, c, m);
       if (x != 1) {
         LineEnd();
-        Write(FactorText(a));
-        WriteRaised(c);
-        WriteLn(" ≡ ", x, " (mod ", m, ").");
+        Formula().Atom(FactorText(a)).Raise(c).Add(" ≡ ", x, " (mod ", m, ").").WriteLn();
         WriteLn("Hence the number ", c, " provided is not a multiple of");
         WriteLn("the order of ", a, " (mod ", m, ").");
         WriteLn("Consequently we factor ", m, ",");
@@ -186,7 +182,7 @@ void Main(const CommandLine& line) {
 
   const Whole order = OrderFromMultiple(a, m, c);
   LineEnd();
-  WriteLn("The order of ", a, " (mod ", m, ") is ", order, ".");
+  Formula().Words("The order of ", a).Add(" (mod ", m, ")").Words(" is ", order, ".").WriteLn();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -44,31 +45,34 @@ void Main(const CommandLine& line) {
   do {
     ++rows;
     ++k;
-    Write("(", a);
-    WriteRaised(k, "!");
-    Write(" - 1, ", n, ") = ");
     b = PowerMod(b, k, n);
     g = Gcd(b - 1, n);
-    Write("(", b - 1, ", ", n, ") = ", g);
+    // Too long for its row (a, n and the power near 10^18), the step breaks after
+    // a comma or between terms, and the screen scrolls.
+    Formula step;
+    step.Add("(", a).Raise(k, "!").Add(" - 1, ", n, ") = (", b - 1, ", ", n, ") = ", g);
     if (rows == kStepsPerScreen) {
+      step.Write();
       rows = 0;
       PressAnyKeyOrEsc(EscPause::kStayOnEsc);
       ClrScr();
       LineEnd();
     } else {
-      LineEnd();
+      step.WriteLn();
       LineEnd();
     }
     // Once every prime of n divides a, the power is 0 modulo n for good, the
     // gcd stays 1, and no later step can end the walk.
     if (b == 0) {
       const Whole common = Gcd(a, n);
-      Write("Every prime of n divides a, so no later step finds a divisor");
+      Formula line;
       if (common < n) {
-        WriteLn("; (", a, ", ", n, ") = ", common, ".");
+        line.Words("Every prime of n divides a, so no later step finds a divisor; (", a, ",")
+            .Add(" ", n, ") = ", common, ".");
       } else {
-        WriteLn(".");
+        line.Words("Every prime of n divides a, so no later step finds a divisor.");
       }
+      line.WriteLn();
       return;
     }
   } while (g == 1);

@@ -4,15 +4,17 @@
 #include "console/entry.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 #include "walks/power_walk.h"
 
 using namespace nt;
 
 namespace {
 
-// Three line ends and a pause end every line of the chain.
-void EndChainLine() {
-  LineEnd();
+// A line of the chain from the column: the formula, then three line ends (the
+// first of them already made when the formula ended in column 80) and a pause.
+void ChainLine(int column, const Formula& line) {
+  WriteLnAt(column, line);
   LineEnd();
   LineEnd();
   PressAnyKey();
@@ -25,6 +27,7 @@ void Main(const CommandLine& line) {
 
   // A negative a (only the entered one: from the first update on a is a
   // residue) stands in parentheses as a base and after "∙": (-5)², ((-5)²), ∙(-5).
+  // A line too long for its row breaks between its factors (see Formula).
   ClrScr();
   LineEnd();
   Write("   ", FactorText(a));
@@ -39,25 +42,24 @@ void Main(const CommandLine& line) {
     const Whole q = k / 2;
     const bool odd = k % 2 != 0;
 
-    GotoXY(column, WhereY());
-    Write(" = ", FactorText(a));
-    WriteRaised("2∙", q, odd ? "+1" : "");
-    if (started) Write("∙", c);
-    EndChainLine();
+    Formula line_a;
+    line_a.Add(" = ", FactorText(a)).Raise("2∙", q, odd ? "+1" : "");
+    if (started) line_a.Add("∙", c);
+    ChainLine(column, line_a);
 
-    GotoXY(column, WhereY());
-    Write(" = ");
+    // The factors of line B, each after " = " or "∙".
+    Formula line_b;
+    const char* sign = " = ";
     if (q > 0) {
-      Write("(", FactorText(a), "²)");
-      WriteRaised(q);
-      if (odd || started) Write("∙");
+      line_b.Add(sign, "(", FactorText(a), "²)").Raise(q);
+      sign = "∙";
     }
     if (odd) {
-      Write(q > 0 ? FactorText(a) : WholeText(a));
-      if (started) Write("∙");
+      line_b.Add(sign, q > 0 ? FactorText(a) : WholeText(a));
+      sign = "∙";
     }
-    if (started) Write(c);
-    EndChainLine();
+    if (started) line_b.Add(sign, c);
+    ChainLine(column, line_b);
 
     if (odd) {
       c = Mult(a, c, m);
@@ -66,22 +68,19 @@ void Main(const CommandLine& line) {
     a = Mult(a, a, m);
     k = q;
 
-    GotoXY(column, WhereY());
-    Write(" ≡ ");
+    Formula line_c;
+    line_c.Add(" ≡ ");
     if (k > 0) {
-      Write(a);
-      WriteRaised(k);
-      if (started) Write("∙");
+      line_c.Add(a).Raise(k);
+      if (started) line_c.Add("∙");
     }
-    if (started) Write(c);
-    Write(" (mod ", m, ")");
-    EndChainLine();
+    if (started) line_c.Add(c);
+    line_c.Add(" (mod ", m, ")");
+    ChainLine(column, line_c);
   }
   LineEnd();
   LineEnd();
-  Write(FactorText(entered_a));
-  WriteRaised(entered_k);
-  WriteLn(" ≡ ", c, " (mod ", m, ")");
+  Formula().Atom(FactorText(entered_a)).Raise(entered_k).Add(" ≡ ", c, " (mod ", m, ")").WriteLn();
 }
 
 }  // namespace

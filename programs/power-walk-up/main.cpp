@@ -29,7 +29,8 @@ void Main(const CommandLine& line) {
   while (!digits.empty()) {
     const char c = digits.back();
     if (c == '1') {
-      const int column = WritePowerIdentity(a, "1" + taken, taken, square, r, p);
+      // a^S with S still empty is a^0 = r = 1: its exponent is the raised 0.
+      const int column = WritePowerIdentity(a, "1" + taken, taken.empty() ? "0" : taken, square, r, p);
       r = Mult(r, p, m);
       WritePowerResidue(column, r, m);
     }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
+#include "walks/formula.h"
 #include "walks/product_walk.h"
 
 using namespace nt;
@@ -33,8 +34,8 @@ void Main() {
   Whole a = FrameReduce(in.a, m, D);
   Whole b = FrameReduce(in.b, m, D);
   WriteLn("We first reduce a and b (mod m),");
-  WriteLn("a ≡ a' (mod m)   ", in.a, " ≡ ", a, " (mod ", m, "),");
-  WriteLn("b ≡ b' (mod m)   ", in.b, " ≡ ", b, " (mod ", m, ").");
+  WriteResidueLine("a ≡ a' (mod m)   ", in.a, a, m, ",");
+  WriteResidueLine("b ≡ b' (mod m)   ", in.b, b, m, ".");
   LineEnd();
   PressAnyKey();
   WriteLn("We now continue with a' and b' in place of a and b.");
@@ -75,8 +76,7 @@ void Main() {
       WriteLn(" = ", g * b);
       const Whole t = FrameReduce(g * b, m, D);
       Write("    ≡ b' (mod m)");
-      GotoXY(column, WhereY());
-      WriteLn(" ≡ ", t, " (mod ", m, ").");
+      WriteLnAt(column, Formula().Add(" ≡ ", t, " (mod ", m, ")."));
       LineEnd();
       PressAnyKey();
 
@@ -91,8 +91,8 @@ void Main() {
       PressAnyKey();
 
       WriteLn("Hence");
-      WriteLn("  a*b + s                     ", a, "*", b, " + ", s);
-      WriteLn("≡ a'*b' + s' (mod m)        ≡ ", q, "*", t, " + ", u);
+      Formula().Atom("  a*b + s                     ").Add(a, "*", b, " + ", s).WriteLn();
+      Formula().Atom("≡ a'*b' + s' (mod m)       ").Add(" ≡ ", q, "*", t, " + ", u).WriteLn();
       LineEnd();
       PressAnyKey();
 
@@ -108,7 +108,7 @@ void Main() {
     }
     WriteLn("Since a' = 0, s' is the desired number:");
   }
-  WriteLn(in.a, "*", FactorText(in.b), " ≡ ", s, " (mod ", m, ")");
+  WriteProductClosing(in.a, in.b, s, m);
   PressAnyKey();
 }
 

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/program.h"
+#include "walks/formula.h"
 #include "walks/product_walk.h"
 
 using namespace nt;
@@ -58,18 +59,15 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   WriteLn("Hence");
   LineEnd();
   WriteLn("a*b = (a1*g + a0)*b     ");
-  Write("          ", a, "*", FactorText(b));
-  const int column = WhereX();
-  Write(" = (", a1, "*", g);
-  WriteSigned(a0);
-  WriteLn(")*", FactorText(b));
+  // The factor (a1*g ± a0) stays whole when the line breaks.
+  const int column = Formula()
+                         .Add("          ", a, "*", FactorText(b), " = ")
+                         .Atom("(", a1, "*", g, SignedText(a0), ")")
+                         .Add("*", FactorText(b))
+                         .WriteLn();
   WriteLn("    = a1*g*b + a0*b");
-  GotoXY(column, WhereY());
-  Write(" = ", a1, "*", g, "*", FactorText(b));
-  WriteSigned(a0);
-  Write("*", FactorText(b));
-  if (a0 < 0) Write(".");
-  LineEnd();
+  WriteLnAt(column, Formula().Add(" = ", a1, "*", g, "*", FactorText(b), SignedText(a0), "*", FactorText(b),
+                                  a0 < 0 ? "." : ""));
   Pause();
 
   Write("Since │a0*b│ < g*m < 10");
@@ -81,11 +79,7 @@ Whole MiddleRange(Whole a, Whole b, Whole m) {
   WriteLn("     ≡ a1*c1 + c0");
   const Whole c1 = Nearest(g * b, m);
   const Whole c0 = Nearest(a0 * b, m);
-  GotoXY(column, WhereY());
-  Write(" ≡ ", a1, "*", FactorText(c1));
-  WriteSigned(c0);
-  if (c0 < 0) Write(".");
-  LineEnd();
+  WriteLnAt(column, Formula().Add(" ≡ ", a1, "*", FactorText(c1), SignedText(c0), c0 < 0 ? "." : ""));
   Pause();
 
   Write("Since │a1*c1│ < g*m < 10");
@@ -212,8 +206,8 @@ void Main() {
   const Whole a = Nearest(in.a, m), b = Nearest(in.b, m);
   WriteLn("We first reduce a and b (mod m):");
   LineEnd();
-  WriteLn("a ≡ a' (mod m) ", in.a, " ≡ ", a, " (mod ", m, ")");
-  WriteLn("b ≡ b' (mod m) ", in.b, " ≡ ", b, " (mod ", m, ")");
+  WriteResidueLine("a ≡ a' (mod m) ", in.a, a, m, "");
+  WriteResidueLine("b ≡ b' (mod m) ", in.b, b, m, "");
   Pause();
 
   Whole c;
@@ -224,7 +218,7 @@ void Main() {
   } else {
     c = LargeRange(a, b, m);
   }
-  WriteLn(in.a, "*", FactorText(in.b), " ≡ ", c, " (mod ", m, ")");
+  WriteProductClosing(in.a, in.b, c, m);
   PressAnyKey();
 }
 

@@ -7,6 +7,7 @@
 #include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -39,13 +40,13 @@ void Main(const CommandLine& line) {
   WriteLn("         x ≡ ", a1, " (mod ", m1, "),");
   WriteLn("         x ≡ ", a2, " (mod ", m2, ").");
   WriteLn("The first arithmetic progression consists of those", " x of the form");
-  WriteLn(m1, "j + ", a1, ".  We wish to determine those values", " of j");
+  Formula().Words(m1, "j + ", a1, ".  We wish to determine those values", " of j").WriteLn();
   WriteLn("for which this number lies in the second arithmetic ", "progression, i.e.");
-  WriteLn("        ", m1, "j + ", a1, " ≡ ", a2, " (mod ", m2, ").");
+  Formula().Add("        ", m1, "j + ", a1, " ≡ ", a2, " (mod ", m2, ").").WriteLn();
   PressAnyKey();
 
   const Whole c = ModReduce(a2 - a1, m2);  // |a2 - a1| <= 2*10^18 fits a Whole
-  WriteLn("Since ", a2, " - ", a1, " ≡ ", c, " (mod ", m2, "),");
+  Formula().Words("Since ").Add(a2, " - ", a1, " ≡ ", c, " (mod ", m2, "),").WriteLn();
   WriteLn("this gives the linear congruence");
   WriteLn("       ", m1, "j ≡ ", c, " (mod ", m2, ").");
   PressAnyKey();
@@ -57,18 +58,18 @@ void Main(const CommandLine& line) {
 
   if (mm == 0) {
     const Whole g = j0;
-    WriteLn("no solution because (", m1, ", ", m2, ") = ", g, ",");
+    Formula().Words("no solution because ").Add("(", m1, ", ", m2, ") = ", g, ",").WriteLn();
     WriteLn("and ", g, " does not divide ", c, ".");
     PressAnyKey();
     WriteLn("     In summary, the simultaneous congruences");
     WriteLn("               x ≡ ", a1, " (mod ", m1, "),");
     WriteLn("               x ≡ ", a2, " (mod ", m2, ")");
     WriteLn("have no solution because");
-    WriteLn("         ", g, "│", m1, ",", "    ", g, "│", m2, ",");
-    WriteLn("but ", a1, " and ", a2, " are distinct (mod ", g, ").");
+    Formula().Add("         ", g, "│", m1, ",", "    ", g, "│", m2, ",").WriteLn();
+    Formula().Words("but ", a1, " and ", a2, " are distinct (mod ", g, ").").WriteLn();
     WriteLn("Indeed,");
-    WriteLn("             ", a1, " ≡ ", ModReduce(a1, g), " (mod ", g, "),");
-    WriteLn("             ", a2, " ≡ ", ModReduce(a2, g), " (mod ", g, ").");
+    Formula().Add("             ", a1, " ≡ ", ModReduce(a1, g), " (mod ", g, "),").WriteLn();
+    Formula().Add("             ", a2, " ≡ ", ModReduce(a2, g), " (mod ", g, ").").WriteLn();
     return;
   }
 
@@ -80,10 +81,15 @@ void Main(const CommandLine& line) {
   PressAnyKey();
   WriteLn("Hence");
   WriteLn("         x = ", m1, "j + ", a1);
-  Write("           = ", m1, "(", mm, "k + ", j0, ") + ", a1);
+  // m1 and the factor (mm k + j0) stand side by side; the factor stays whole.
+  const bool too_large = Wide(m1) * mm > kLimit;
+  Formula()
+      .Add("           = ", m1)
+      .Factor("(", mm, "k + ", j0, ")")
+      .Add(" + ", a1, too_large ? "." : "")
+      .WriteLn();
 
-  if (Wide(m1) * mm > kLimit) {
-    WriteLn(".");
+  if (too_large) {
     PressAnyKey();
     WriteLn("That is, x ≡ a (mod m) where ");
     WriteLn("         a = ", m1, "∙", j0, " + ", a1, ",");
@@ -99,7 +105,6 @@ void Main(const CommandLine& line) {
     return;
   }
 
-  LineEnd();
   const Whole M = m1 * mm;
   const Whole A = ToWhole(Wide(m1) * j0 + a1);  // j0 < mm, so |A| < 2*10^18
   WriteLn("           = ", M, "k + ", A, ".");

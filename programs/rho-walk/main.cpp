@@ -4,6 +4,7 @@
 // divisor gcd(u(k) - u(2k), n); when the gcd is n it starts over with c + 1.
 // The plain form lists u(k) until Esc is pressed at a pause.
 #include <cstdint>
+#include <string>
 
 #include "console/console.h"
 #include "console/entry.h"
@@ -30,6 +31,14 @@ void PageHeading(Whole c, Whole n, const char* columns) {
 // The column headings, each ending over the last digit of its column.
 constexpr const char* kCycleColumns = "      k                u(k)               u(2k)            gcd";
 constexpr const char* kPlainColumns = "                 k                u(k)";
+
+// A number right-aligned in a column of the table; one as wide as its column
+// or wider (u(k) = -10^18, a gcd of 18 digits) keeps a blank before it, so that
+// it never runs into the number before it.
+std::string Field(Whole value, int width) {
+  const std::string text = WholeText(value, width);
+  return text[0] == ' ' ? text : " " + text;
+}
 
 // The next iterate: the square reduced modulo n, plus c, not reduced again.
 Whole Next(Whole u, Whole c, Whole n) { return Mult(u, u, n) + c; }
@@ -61,7 +70,7 @@ void CycleDetecting(Whole n, Whole c) {
     ++rows;
     const Whole g = Gcd(x - y, n);
     LineEnd();
-    Write(WholeText(k, 7), WholeText(x, 20), WholeText(y, 20), WholeText(g, 15));
+    Write(WholeText(k, 7), Field(x, 20), Field(y, 20), Field(g, 15));
     if (g == n) {
       LineEnd();
       LineEnd();
@@ -102,7 +111,7 @@ void CycleDetecting(Whole n, Whole c) {
     ++k;
     ++rows;
     LineEnd();
-    Write(WholeText(k, 18), WholeText(x, 20));
+    Write(WholeText(k, 18), Field(x, 20));
   }
 }
 

@@ -9,12 +9,21 @@
 #include "console/program.h"
 #include "modkit/modkit.h"
 #include "strong_test.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
 namespace {
 
 constexpr Whole kLimit = kTenTo18;
+
+// a^d ≡ x (mod m), d raised over a (a negative base in parentheses: (-1)³), an
+// empty row and a pause. Too long for its row, it breaks before " (mod ".
+void WritePower(Whole a, Whole d, Whole x, Whole m) {
+  Formula().Atom(FactorText(a)).Raise(d).Add(" ≡ ", x, " (mod ", m, ")").WriteLn();
+  LineEnd();
+  PressAnyKey();
+}
 
 void ProbablePrime(Whole a, Whole m) {
   WriteLn("No inconsistency is disclosed, so ");
@@ -60,12 +69,7 @@ void Main(const CommandLine& line) {
   w.FirstPower();
   LineEnd();
   LineEnd();
-  Write(FactorText(a));  // a negative base in parentheses: (-1)³
-  WriteRaised(w.d);
-  Write(" ≡ ", w.x, " (mod ", m, ")");
-  LineEnd();
-  LineEnd();
-  PressAnyKey();
+  WritePower(a, w.d, w.x, m);
   if (w.x == 1 || w.x == m - 1) {
     ProbablePrime(a, m);
     return;
@@ -74,18 +78,13 @@ void Main(const CommandLine& line) {
   for (int j = 1; j < w.s; ++j) {
     w.Square();
     LineEnd();
-    Write(FactorText(a));
-    WriteRaised(w.d);
-    Write(" ≡ ", w.x, " (mod ", m, ")");
-    LineEnd();
-    LineEnd();
-    PressAnyKey();
+    WritePower(a, w.d, w.x, m);
     if (w.x == m - 1) {
       ProbablePrime(a, m);
       return;
     }
     if (w.x == 1) {
-      WriteLn(m, " is composite, because ", w.y, "² ≡ 1 (mod ", m, "),");
+      Formula().Words(m, " is composite, because ").Add(w.y, "² ≡ 1 (mod ", m, "),").WriteLn();
       WriteLn("but ", w.y, " is not ≡ ±1 (mod ", m, ").");
       const Whole g = w.Bonus();
       WriteLn("BONUS: (", w.y - 1, ", ", m, ") = ", g, ",");
@@ -96,9 +95,13 @@ void Main(const CommandLine& line) {
 
   LineEnd();
   LineEnd();
-  Write("m = ", m, " is composite because ", FactorText(a));
-  WriteRaised("(m-1)/2");
-  WriteLn(" is not ≡ ±1 (mod m).");
+  Formula()
+      .Add("m = ", m)
+      .Words(" is composite because ")
+      .Atom(FactorText(a))
+      .Raise("(m-1)/2")
+      .Add(" is not ≡ ±1 (mod m).")
+      .WriteLn();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "console/params.h"
 #include "console/program.h"
 #include "modkit/modkit.h"
+#include "walks/formula.h"
 
 using namespace nt;
 
@@ -30,6 +31,18 @@ void WritePower(Whole x, Whole e) {
 
 // The power of 2 written as the digit 2 with e raised (2 alone for e = 1).
 void WriteTwoTo(int e) { WritePower(2, e); }
+
+// The same as pieces of a formula: x with e raised when e > 1.
+Formula& AddPower(Formula& f, Whole x, Whole e) {
+  f.Add(x);
+  if (e > 1) f.Raise(e);
+  return f;
+}
+
+// R² ≡ t∙a (mod p) and the end of the line, after the text before it.
+void WriteSquareLine(Formula f, Whole R, Whole t, Whole a, Whole p, const char* end) {
+  f.Add(R, "² ≡ ", t, "∙", a, " (mod ", p, ")", end).WriteLn();
+}
 
 // An empty row for a raised exponent, when the line below will have one.
 void RowForExponent(bool raised) {
@@ -69,13 +82,14 @@ Whole Walk(Whole a, Whole p) {
   Whole t = Mult(a, Mult(w, w, p), p);  // a^Q, and R² ≡ t∙a
   LineEnd();
   RowForExponent(Q > 1);
-  Write("We note that (");
-  WritePower(a, (Q + 1) / 2);
-  Write(")² ≡ ");
-  WritePower(a, Q);
-  WriteLn("∙", a, " (mod ", p, ").");
+  // Lines too long for the row break between terms or words (see Formula); a
+  // factor in parentheses stays whole with its exponent.
+  Formula note;
+  note.Words("We note that ").Add("(");
+  AddPower(note, a, (Q + 1) / 2).Add(")² ≡ ");
+  AddPower(note, a, Q).Add("∙", a, " (mod ", p, ").").WriteLn();
   WriteLn("That is, ");
-  WriteLn("     ", R, "² ≡ ", t, "∙", a, " (mod ", p, ").");
+  WriteSquareLine(Formula().Add("     "), R, t, a, p, ".");
   LineEnd();
 
   if (t > 1) {
@@ -109,9 +123,9 @@ Whole Walk(Whole a, Whole p) {
 
     // Euler's criterion: a^h ≡ 1 since the order of t divides h.
     RowForExponent(i > 1);
-    Write("By repeated squaring, we find that ", t, " has order ");
-    WriteTwoTo(i);
-    WriteLn(" (mod ", p, ").");
+    Formula squaring;
+    squaring.Words("By repeated squaring, we find that ", t, " has order ");
+    AddPower(squaring, 2, i).Add(" (mod ", p, ").").WriteLn();
     RowForExponent(i > 1);
     Write("Since ");
     WriteTwoTo(i);
@@ -120,7 +134,7 @@ Whole Walk(Whole a, Whole p) {
     Write("          ");
     WritePower(a, h);
     WriteLn(" ≡ 1 (mod ", p, "),");
-    WriteLn("so that by Euler's criterion ", a, " is a quadratic residue of ", p, ",");
+    Formula().Words("so that by Euler's criterion ", a, " is a quadratic residue of ", p, ",").WriteLn();
     WriteLn("assuming that ", p, " really is prime.");
     Pause();
 
@@ -158,11 +172,10 @@ Whole Walk(Whole a, Whole p) {
 
     Whole c = PowerMod(z, Q, p);
     RowForExponent(Q > 1 || S > 1);
-    Write("Hence ");
-    WritePower(z, Q);
-    Write(" ≡ ", c, " (mod ", p, ")", " has order ");
-    WriteTwoTo(S);
-    WriteLn(".");
+    Formula hence;
+    hence.Words("Hence ");
+    AddPower(hence, z, Q).Add(" ≡ ", c, " (mod ", p, ")").Words(" has order ");
+    AddPower(hence, 2, S).Add(".").WriteLn();
     LineEnd();
     Pause();
 
@@ -192,14 +205,20 @@ Whole Walk(Whole a, Whole p) {
       const Whole b = c;
       c = Mult(b, b, p);
       WriteLn("We multiply both sides of the congruence");
-      WriteLn(R, "² ≡ ", t, "∙", a, " (mod ", p, ")");
+      WriteSquareLine(Formula(), R, t, a, p, "");
       WriteLn("by ", b, "² ≡ ", c, " (mod ", p, "),");
       WriteLn("to obtain the congruence");
-      WriteLn("(", b, "∙", R, ")² ≡ (", c, "∙", t, ")", a, " (mod ", p, ").");
+      Formula()
+          .Atom("(", b, "∙", R, ")²")
+          .Add(" ≡ ")
+          .Atom("(", c, "∙", t, ")")
+          .Factor(a)
+          .Add(" (mod ", p, ").")
+          .WriteLn();
       R = Mult(b, R, p);
       const Whole previous_t = t;
       t = Mult(c, t, p);
-      WriteLn("That is, ", R, "² ≡ ", t, "∙", a, " (mod ", p, ").");
+      WriteSquareLine(Formula().Words("That is, "), R, t, a, p, ".");
       Pause();
       if (t > 1) {
         RowForExponent(i > 1);
@@ -233,7 +252,10 @@ Whole Walk(Whole a, Whole p) {
   }
 
   if (2 * R > p) {
-    WriteLn("The other solution of this congruence is ", p, " - ", R, " = ", p - R, ".");
+    Formula()
+        .Words("The other solution of this congruence is ")
+        .Add(p, " - ", R, " = ", p - R, ".")
+        .WriteLn();
     R = p - R;
   }
   if (Mult(R, R, p) != a) {

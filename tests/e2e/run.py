@@ -26,7 +26,9 @@ A case file (tests/e2e/<program>/<name>.case):
                                 error: line i is that line for the i-th run (args
                                 lines in order, each times the each-env lines)
 
-Without a stderr block, standard error must stay empty.
+Without a stderr block, standard error must stay empty. Every run has
+NT_CHECK_FORMULAS set, so that a walkthrough's formula that writes over a cell
+of the screen holding other text says so on standard error.
 
 In the expected blocks a line holding only <FF> stands for the form-feed line that
 follows every cleared screen. A block runs up to the next "--- " line or the end of
@@ -125,6 +127,7 @@ def run_case(bin_dir, path, case, args, each_env=None, run_index=0):
         env = dict(os.environ)
         env["NT_CONSOLE"] = "script"
         env["NT_PRINTER"] = printer
+        env["NT_CHECK_FORMULAS"] = "1"
         more = list(case["env"].items()) + ([each_env] if each_env else [])
         for name, val in more:
             env[name] = val.replace("{printer}", printer).replace("{tmp}", tmp)

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, options, run, sizes  # noqa: E402
+from ntoracle import TOP, Checker, Formula, gp, options, run, sizes  # noqa: E402
 
 
 def inputs(rng):
@@ -33,12 +33,15 @@ def check_congruence_solve(bin_dir, cases, c):
     for (a, b, m), want in zip(cases, answers):
         code, out = run(bin_dir, "congruence-solve", a, b, m)
         parts = want.split(" ")
+        # Lines too long for the row break between terms or words (Formula).
         if parts[0] == "none":
-            expected = (f"The linear congruence {a}x ≡ {b} (mod {m})\nhas no solution, because\n"
-                        f"({a}, {m}) = {parts[1]} does not divide {b}.\n")
+            expected = (Formula().words("The linear congruence ").add(f"{a}x ≡ {b} (mod {m})").text()
+                        + "has no solution, because\n"
+                        + Formula().add(f"({a}, {m}) = {parts[1]}").words(f" does not divide {b}.").text())
         else:
-            expected = f"{a}x ≡ {b} (mod {m}) if and only if\nx ≡ {parts[1]} (mod {parts[2]}).\n"
-        c.check(f"congruence-solve {a} {b} {m}", (code, out), (0, expected))
+            expected = (Formula().add(f"{a}x ≡ {b} (mod {m})").words(" if and only if").text()
+                        + f"x ≡ {parts[1]} (mod {parts[2]}).\n")
+        c.check(f"congruence-solve {a} {b} {m}", (code, out), (0, expected), laid_out=True)
 
 
 def main():

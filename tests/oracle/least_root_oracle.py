@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, options, run  # noqa: E402
+from ntoracle import TOP, Checker, Formula, gp, options, run  # noqa: E402
 
 
 def inputs(rng):
@@ -35,13 +35,14 @@ def check_least_root(bin_dir, cases, c):
     for (p, a), want in zip(cases, answers):
         code, out = run(bin_dir, "least-root", p, a)
         g = int(want)
+        # A sentence too long for the row breaks after a comma or between words.
         if g == -1:
             expected = f"{p} is not prime.\n"
         elif a == 0 or (a == 1 and p > 2):
-            expected = f"The least positive primitive root of {p} is {g}.\n"
+            expected = Formula().words(f"The least positive primitive root of {p} is {g}.").text()
         else:
-            expected = f"The least primitive root g of {p}, g > {a}, is {g}.\n"
-        c.check(f"least-root {p} {a}", (code, out), (0, expected))
+            expected = Formula().words("The least primitive root g of ").add(f"{p}, g > {a}, is {g}.").text()
+        c.check(f"least-root {p} {a}", (code, out), (0, expected), laid_out=True)
 
 
 def main():

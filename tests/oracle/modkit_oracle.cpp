@@ -237,17 +237,14 @@ std::vector<Whole> FactoringInputs() {
 }
 
 // Canonic's factorisation of n as a gp matrix [p1, e1; p2, e2; ...] (the empty
-// factorisation of 1 is matrix(0, 2)), after checking that the entries after
-// the last are 0.
+// factorisation of 1 is matrix(0, 2)).
 std::string CanonicMatrix(Whole n) {
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  Canonic(n, count, primes, exponents, NeverInterrupted());
-  std::string f = count == 0 ? "matrix(0,2)" : "[";
-  for (int i = 1; i <= count; ++i)
-    f += std::to_string(primes[i]) + "," + std::to_string(exponents[i]) + (i < count ? ";" : "]");
-  for (int i = count + 1; i <= 15; ++i) EXPECT_TRUE(primes[i] == 0 && exponents[i] == 0) << n;
+  const Factorisation factors = Canonic(n, NeverInterrupted());
+  std::string f = factors.empty() ? "matrix(0,2)" : "[";
+  for (int i = 0; i < factors.size(); ++i) {
+    f += std::to_string(factors[i].prime) + "," + std::to_string(factors[i].exponent) +
+         (i + 1 < factors.size() ? ";" : "]");
+  }
   return f;
 }
 

@@ -100,9 +100,12 @@ class Checker:
         self.failures = 0
         self.runs = 0
 
-    def check(self, label, got, expected):
+    def check(self, label, got, expected, laid_out=False):
+        """laid_out: the expected transcript is in screen rows already (formulas
+        laid out by Formula), else its lines are cut into rows as the console
+        wraps them."""
         self.runs += 1
-        if expected[1].endswith("\n"):  # a whole transcript, not a parsed answer
+        if expected[1].endswith("\n") and not laid_out:  # a whole transcript, not a parsed answer
             expected = (expected[0], screen_rows(expected[1]))
         if got != expected:
             self.failures += 1
@@ -139,6 +142,133 @@ def same(c, label, got, want):
     """One check of a value that is not a transcript: the one the program showed
     against the one expected."""
     c.check(label, (got, ""), (want, ""))
+
+
+# ---------------------------------------------------------------------------
+# The layout of long formulas
+
+# The row may break before these, and after a comma.
+BREAK_BEFORE = (" = ", " ≡ ", " + ", " - ", "∙", "*", " (mod ")
+
+
+class Formula:
+    """A walkthrough's formula as the rule lays it out on the 80-column screen: a
+    line that fits stays whole; a longer one breaks at the last break point that
+    keeps the row within 80 columns, never inside a piece. A continuation row
+    starts with its first non-blank character under the formula's first "=" or
+    "≡" when all the rest fits from there, else after 4 blanks, else (a piece
+    too wide for that) in column 1, an exponent too long to follow its base
+    ending in column 80. A continuation row holding an exponent (every one, when
+    spaced) has a row for exponents above it. Pieces are [text, exponent, break
+    before]."""
+
+    def __init__(self):
+        self.pieces = []
+
+    def _piece(self, text, brk):
+        if text:
+            after_comma = bool(self.pieces) and self.pieces[-1][0].endswith(",")
+            self.pieces.append([text, "", bool(self.pieces) and (brk or after_comma)])
+        return self
+
+    def add(self, *parts):
+        """Text that may break before the tokens and after a comma."""
+        text = "".join(str(p) for p in parts)
+        cuts = [0] + [i for i in range(1, len(text)) if text[i - 1] == "," or text.startswith(BREAK_BEFORE, i)]
+        for k, start in enumerate(cuts):
+            end = cuts[k + 1] if k + 1 < len(cuts) else len(text)
+            self._piece(text[start:end], k > 0 or text.startswith(BREAK_BEFORE))
+        return self
+
+    def atom(self, *parts):
+        """A piece that never breaks (the row may break before it as before text
+        that starts as it does)."""
+        text = "".join(str(p) for p in parts)
+        return self._piece(text, text.startswith(BREAK_BEFORE))
+
+    def factor(self, *parts):
+        """A factor side by side with the one before it: the row may break before it."""
+        return self._piece("".join(str(p) for p in parts), True)
+
+    def words(self, *parts):
+        """Words: the row may break at every blank."""
+        for piece in re.findall(r" *[^ ]+| +$", "".join(str(p) for p in parts)):
+            self._piece(piece, piece.startswith(" "))
+        return self
+
+    def raise_(self, *parts):
+        if not self.pieces:
+            self.pieces.append(["", "", False])
+        self.pieces[-1][1] += "".join(str(p) for p in parts)
+        return self
+
+    def lay_out(self, start=1, free=True, spaced=False):
+        """([(exponent row before it, [(column, text, exponent column, exponent)])
+        for every row], the column for lines that go on under the formula: that
+        of its " = " or " ≡ ", or 4 when a row had to start after 4 blanks, else
+        start). free: the start row is blank left of the start column."""
+        runs = []
+        for text, exponent, brk in self.pieces:
+            if not runs or brk:
+                runs.append([])
+            runs[-1].append((text, exponent))
+        width = lambda run: sum(len(t) + len(e) for t, e in run)
+        rows = [[False, []]]
+        x, sign, indented = start, 0, False
+        for i, run in enumerate(runs):
+            w = width(run)
+            if x + w - 1 > 80:
+                if rows[-1][1] or (len(rows) == 1 and not free):
+                    rows.append([spaced, []])
+                lead = len(run[0][0]) - len(run[0][0].lstrip(" "))
+                rest = sum(width(r) for r in runs[i:])
+                if sign and sign - lead >= 1 and sign - lead + rest - 1 <= 80:
+                    x = sign - lead
+                elif max(1, 5 - lead) + w - 1 <= 80:
+                    x = max(1, 5 - lead)
+                    indented = True
+                else:
+                    assert len(run) == 1 and len(run[0][0]) <= 80, "not modelled"
+                    x = 1
+            for text, exponent in run:
+                ecol = x + len(text)
+                if exponent and ecol + len(exponent) - 1 > 80:
+                    ecol = 81 - len(exponent)
+                rows[-1][1].append((x, text, ecol, exponent))
+                if exponent and len(rows) > 1:
+                    rows[-1][0] = True
+                if not sign and text.startswith((" = ", " ≡ ")):
+                    sign = x + 1
+                x = max(x + len(text), ecol + len(exponent) if exponent else 0)
+        return rows, (4 if indented else sign - 1 if sign else start)
+
+    def rows(self, start=1, before="", spaced=False):
+        """The screen rows of the formula written from the start column of a row
+        that holds before (its text left of the start column), the row above it
+        empty: the rows from that one on, without trailing blanks, the first only
+        when it holds an exponent."""
+        laid, _ = self.lay_out(start, not before.strip(), spaced)
+        out = [[" "] * 80 for _ in range(1)]
+        above = out[0]
+        current = list(before.ljust(80))
+        for index, (raised, placed) in enumerate(laid):
+            if index > 0:
+                out.append(current)
+                if raised:
+                    out.append([" "] * 80)
+                current = [" "] * 80
+            above = out[-1]
+            for col, text, ecol, exponent in placed:
+                current[col - 1:col - 1 + len(text)] = text
+                if exponent:
+                    above[ecol - 1:ecol - 1 + len(exponent)] = exponent
+        out.append(current)
+        rows = ["".join(r).rstrip(" ") for r in out]
+        return rows if rows[0] else rows[1:]
+
+    def text(self, start=1, before="", spaced=False):
+        """The rows as a transcript's lines, each with its line end."""
+        return "".join(r + "\n" for r in self.rows(start, before, spaced))
 
 
 # ---------------------------------------------------------------------------
@@ -293,14 +423,15 @@ def walk_runs(runs, program):
 
 def check_product_closing(bin_dir, program, runs, c):
     """product-walk-1 and -3 end with the closing line a*b ≡ r (mod m): r must be the
-    residue of a*b in [0, m), a negative factor after "*" in parentheses."""
+    residue of a*b in [0, m), a negative factor after "*" in parentheses, the line
+    broken between its terms when too long for the row."""
     answers = gp("\n".join(f"print(lift(Mod({a},{m})*{b}))" for a, b, m, _ in runs) + "\n")
     for (a, b, m, keys), want in zip(runs, answers):
         code, out = run(bin_dir, program, keys=keys)
         b_text = f"({b})" if b < 0 else str(b)
-        closing = f"{a}*{b_text} ≡ {want} (mod {m})\n"  # the checker lays it out in rows
-        rows = screen_rows(closing).count("\n")
-        c.check(f"{program} {keys!r}", (code, tail(out, rows)), (0, closing))
+        closing = Formula().add(f"{a}*{b_text} ≡ {want} (mod {m})").text()
+        rows = closing.count("\n")
+        c.check(f"{program} {keys!r}", (code, tail(out, rows)), (0, closing), laid_out=True)
 
 
 def check_power_result(bin_dir, program, runs, c):

@@ -7,7 +7,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, logical_lines, options, run, same, sizes  # noqa: E402
+from ntoracle import TOP, Checker, Formula, gp, joined, logical_lines, options, run, same, sizes  # noqa: E402
 
 
 def valuation(n, p):
@@ -60,7 +60,10 @@ def check_order_walk(bin_dir, cases, c):
         if order == "undefined":
             c.check(label, (code, lines[0]), (0, f"The order of {a} (mod {m}) is undefined"))
             continue
-        c.check(label, (code, lines[-1]), (0, f"The order of {a} (mod {m}) is {order}."))
+        # The last line in the screen's rows: too long for one, it breaks (Formula).
+        last = Formula().words(f"The order of {a}").add(f" (mod {m})").words(f" is {order}.").text()
+        tail = "".join(row + "\n" for row in out.split("\n")[:-1][-last.count("\n"):])
+        c.check(label, (code, tail), (0, last), laid_out=True)
         if len(args) == 3:
             # A given c is declared no multiple of the order exactly when it is none.
             same(c, label + " given c", "provided is not a multiple of" in out, args[2] % order != 0)
@@ -69,15 +72,15 @@ def check_order_walk(bin_dir, cases, c):
                 same(c, label + " phi", line, f"φ({m}) = {phi}.")
         # Every d stated as a multiple of the order is one; every power of p
         # said to stay is that of the order.
-        for i, line in enumerate(lines):
+        for line in lines:
             found = re.fullmatch(r"     (\d+) is a multiple of order\(-?\d+\)\.", line)
             if found:
                 same(c, label + " multiple", int(found.group(1)) % order, 0)
-            found = re.fullmatch(r"     it follows that the power of (\d+) dividing (\d+)", line)
-            if found:
-                p = int(found.group(1))
-                kept = re.fullmatch(r"     \(namely (\d+)\) is the same as the power of \d+", lines[i + 1])
-                same(c, label + f" power of {p}", int(kept.group(1)) if kept else None, valuation(order, p))
+        # The sentence on a power kept may break between words: the rows joined,
+        # the blanks dropped.
+        for found in re.finditer(r"itfollowsthatthepowerof(\d+)dividing\d+\(namely(\d+)\)", joined(out)):
+            p = int(found.group(1))
+            same(c, label + f" power of {p}", int(found.group(2)), valuation(order, p))
 
 
 def main():

@@ -7,7 +7,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import PAUSE_KEYS, TOP, Checker, gp, gp_numbers, options, run, screen_rows  # noqa: E402
+from ntoracle import PAUSE_KEYS, TOP, Checker, Formula, gp, gp_numbers, options, run  # noqa: E402
 
 
 def inputs(rng):
@@ -33,20 +33,23 @@ def check_pminus1(bin_dir, cases, c):
     answers = gp(pm + "\n".join(f"print(pm({n}, {a}))" for n, a in cases) + "\n")
     for (n, a), want in zip(cases, answers):
         k, g, common = (int(v) for v in want.strip("[]").split(","))
+        # The last line in the screen's rows: a long one breaks between words or terms.
         if g == 0:
-            last = "Every prime of n divides a, so no later step finds a divisor"
-            last += f"; ({a}, {n}) = {common}." if common < n else "."
+            last = Formula().words("Every prime of n divides a, so no later step finds a divisor")
+            if common < n:
+                last.words(f"; ({a},").add(f" {n}) = {common}.")
+            else:
+                last.words(".")
+            last_rows = last.text()
         elif g == n:
-            last = "No proper divisor found."
+            last_rows = "No proper divisor found.\n"
         else:
-            last = f"{n} = {g}∙{n // g}"
+            last_rows = f"{n} = {g}∙{n // g}\n"
         code, out = run(bin_dir, "pminus1-walk", n, a, keys=PAUSE_KEYS)
         steps = re.findall(r"^ +(\d+)!$", out, re.M)  # the raised k! of each step
-        # The last line as the 80-column screen shows it (a long one wraps).
-        last_rows = screen_rows(last + "\n")
         tail = "".join(row + "\n" for row in out.split("\n")[:-1][-last_rows.count("\n"):])
         got = (code, f"k = {steps[-1] if steps else '?'}", tail)
-        c.check(f"pminus1-walk {n} {a}", got, (0, f"k = {k}", last_rows))
+        c.check(f"pminus1-walk {n} {a}", got, (0, f"k = {k}", last_rows), laid_out=True)
 
 
 def main():

@@ -8,7 +8,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ntoracle import TOP, Checker, gp, logical_lines, options, run, same  # noqa: E402
+from ntoracle import TOP, Checker, gp, joined, logical_lines, options, run, same  # noqa: E402
 
 # Enough keys for every pause of a walk (unused keys do no harm; sqrt-walk ends
 # at a pause when the input has ended).
@@ -55,12 +55,12 @@ def check_sqrt_walk(bin_dir, cases, c):
         label = f"sqrt-walk {a} {p}"
         lines = logical_lines(out)
         ar = a % p
-        # Every congruence R² ≡ t∙a (mod p) stated holds.
-        for line in lines:
-            found = re.fullmatch(r"(?:That is, |     )(\d+)² ≡ (\d+)∙(\d+) \(mod (\d+)\)\.", line)
-            if found:
-                r, t, aa, pp = map(int, found.groups())
-                same(c, label + " " + line.strip(), (r * r - t * aa) % pp, 0)
+        # Every congruence "That is, R² ≡ t∙a (mod p)." stated holds; the rows are
+        # joined and the blanks dropped first, since a long one breaks between
+        # its terms.
+        for found in re.finditer(r"Thatis,(\d+)²≡(\d+)∙(\d+)\(mod(\d+)\)\.", joined(out)):
+            r, t, aa, pp = map(int, found.groups())
+            same(c, label + " " + found.group(0), (r * r - t * aa) % pp, 0)
         if want == "composite":
             # A composite p: either a verdict whose congruence holds, or a root
             # that is one.

@@ -1,6 +1,6 @@
-// certify's own arithmetic: the square-root bound, the primality test of a
-// supplied factor, and the trial division of p - 1 on both sides of the point
-// where it changes from exact division to the quick divisibility test.
+// certify's own arithmetic: the square-root bound, and the trial division of
+// p - 1 on both sides of the point where it changes from exact division to the
+// quick divisibility test.
 #include "certify/certify.h"
 
 #include <gtest/gtest.h>
@@ -30,23 +30,6 @@ TEST(Certify, SquareRootBound) {
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SquareRootBound(c.p), c.r) << c.p;
-}
-
-TEST(Certify, IsPrime) {
-  // clang-format off
-  struct Case {
-    Whole q;
-    bool prime;
-  } cases[] = {
-      {-7, false}, {0, false}, {1, false}, {2, true}, {3, true}, {4, false}, {9, false},
-      {37, true}, {41, true}, {561, false}, {1729, false},
-      {3215031751, false},       // a strong pseudoprime to the bases 2, 3, 5 and 7
-      {341550071728321, false},  // ... to every prime base up to 17
-      {166667, true}, {999999999999999989, true}, {999999999999999999, false},
-      {499999999999999931, true}, {kTenTo18, false},
-  };
-  // clang-format on
-  for (const Case& c : cases) EXPECT_EQ(IsPrime(c.q), c.prime) << c.q;
 }
 
 // p - 1 = 2·d·Q with Q a large prime: the divisor d must be found, whether its

@@ -542,5 +542,24 @@ TEST(RunTimeError, StartsOnTheNextRowWhereItWouldNotFitInTheRestOfItsRow) {
   }
 }
 
+TEST(WaitForReturn, IgnoresOtherKeysWithoutEchoAndEndsWithALineEnd) {
+  Session s("ok \x1b[B\x1b\b\rz");
+  Write("Type <Return> to continue ... ");
+  EXPECT_EQ(s.Run(WaitForReturn), std::nullopt);
+  EXPECT_EQ(s.Row(1), "Type <Return> to continue ...");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 2);
+  EXPECT_EQ(ReadKey(), Key::Char('z')) << "only the keys up to Return are taken";
+}
+
+TEST(WaitForReturn, TheEndOfTheInputCountsAsEnter) {
+  // ReadLine would end the program with run-time error 100 here.
+  Session s("");
+  EXPECT_EQ(s.Run(WaitForReturn), std::nullopt);
+  EXPECT_EQ(WhereY(), 2);
+  Session t("");
+  EXPECT_EQ(t.Run([] { ReadLine(); }), kErrEndOfInput);
+}
+
 }  // namespace
 }  // namespace nt

@@ -262,12 +262,6 @@ TEST(Titles, CentredAsAWholeIsTheTablesOwnFormula) {
 TEST(Titles, WidthDigitsAndPlace) {
   EXPECT_EQ(TextWidth("0 ≤ j ≤ 1000"), 12);
   EXPECT_EQ(TextWidth(""), 0);
-  struct {
-    Whole n;
-    int digits;
-  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {-10, 2}, {999999, 6}, {kTenTo18, 19}, {INT64_MIN, 19}};
-  for (auto c : cases) EXPECT_EQ(DigitCount(c.n), c.digits) << c.n;
-
   Session s;
   StartPage();
   WriteTitle(31, "FACTORIALS (MOD 7)");

@@ -15,12 +15,7 @@ namespace {
 
 using testing::Session;
 
-void Factor(Whole n) {
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  Canonic(n, count, primes, exponents, KeyboardWatch());
-}
+void Factor(Whole n) { Canonic(n, KeyboardWatch()); }
 
 // A key waiting before the first block: the search stops before it, with d = 1.
 // In script mode the keys are the script, so a key already waiting when the

@@ -280,20 +280,30 @@ async function interruption({ t, base, browser }) {
 }
 
 // gcd-timing's slow search polls nothing; the page stays live while it runs (the
-// program has its own worker), what was typed stays on the screen, and Ctrl-C
-// ends the program at once.
+// program has its own worker), what was typed stays on the screen, the status
+// says the program computes, and Ctrl-C ends the program at once.
 async function busyProgram({ t, base, browser }) {
   const page = await support.openProgram(browser, base, 'gcd-timing', []);
-  await support.typeKeys(page, Buffer.from('2147483647\r2147483646\r'));
+  await support.typeKeys(page, Buffer.from('2147483647\r'));
+  await support.idle(page);
+  const waits = await page.evaluate(() => document.getElementById('status').textContent);
+  t.check(waits === 'gcd-timing waits for your keys. Ctrl-C ends it; Ctrl-] leaves the terminal.',
+    'the status says that the program waits for a key', waits);
+  await support.typeKeys(page, Buffer.from('2147483646\r'));
   await new Promise((resolve) => setTimeout(resolve, 500));
   const start = Date.now();
-  const busy = await page.evaluate(() => ({ status: ntPage.status, waiting: ntPage.waitingAfter, sent: ntPage.keysSent }));
+  const busy = await page.evaluate(() => ({
+    status: ntPage.status, waiting: ntPage.waitingAfter, sent: ntPage.keysSent,
+    says: document.getElementById('status').textContent,
+  }));
   const answered = Date.now() - start;
   const rows = await support.screenRows(page);
   t.check(busy.status === 'running' && busy.waiting !== busy.sent && answered < 1000,
     'the page answers while gcd-timing searches', JSON.stringify({ ...busy, answered }));
   t.check(rows[2] === 'Enter b = 2147483647' && rows[3] === 'Enter c = 2147483646', 'the entries stay on the screen',
     rows.slice(0, 5).join('\n'));
+  t.check(busy.says === 'gcd-timing is computing ... Ctrl-C (or the on-screen Ctrl-C) stops it.',
+    'the status says that the program computes', busy.says);
   await page.keyboard.down('Control');
   await page.keyboard.press('c');
   await page.keyboard.up('Control');
@@ -322,10 +332,10 @@ async function policy({ t, base, browser }) {
   await page.close();
 }
 
-// The page down to the status line under the terminal.
+// The page down to the terminal.
 async function shoot(page, file) {
-  const bottom = await page.evaluate(() => document.getElementById('status').getBoundingClientRect().bottom);
-  await page.screenshot({ path: file, clip: { x: 0, y: 0, width: 1100, height: Math.ceil(bottom) + 16 } });
+  const bottom = await page.evaluate(() => document.getElementById('console').getBoundingClientRect().bottom);
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, width: 1100, height: Math.ceil(bottom) + 6 } });
 }
 
 async function screenshots({ t, base, browser, opts }) {

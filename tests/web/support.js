@@ -25,16 +25,28 @@ function options() {
   return opts;
 }
 
-// Starts web/serve.py on a free port; resolves to { url, stop }.
-function serve(site) {
-  const server = childProcess.spawn('python3', [path.join(root, 'web', 'serve.py'), '--dir', site, '--port', '0', '--quiet'],
+// Starts web/serve.py on a free port (or on the port given); resolves to
+// { url, port, stop }, stop resolving once the server has gone.
+function serve(site, port = 0) {
+  const server = childProcess.spawn('python3', [path.join(root, 'web', 'serve.py'), '--dir', site, '--port', String(port), '--quiet'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
+  const gone = new Promise((resolve) => server.once('exit', resolve));
   return new Promise((resolve, reject) => {
     server.on('error', reject);
+    server.once('exit', (code) => reject(new Error(`serve.py ended with ${code}`)));
     server.stdout.once('data', (data) => {
       const match = String(data).match(/http:\/\/127\.0\.0\.1:\d+\//);
       if (!match) reject(new Error(`serve.py said: ${data}`));
-      else resolve({ url: match[0], stop: () => server.kill() });
+      else {
+        resolve({
+          url: match[0],
+          port: Number(match[0].match(/:(\d+)\/$/)[1]),
+          stop: () => {
+            server.kill();
+            return gone;
+          },
+        });
+      }
     });
   });
 }

@@ -1,12 +1,14 @@
 // One run of one program: the page starts this worker with the compiled module,
 // the program's name and its parameters, and ends the run by ending the worker.
 // Here the module gets Module.ntHost, its way to the page (lib/console/backend/
-// web.cpp): the screen goes out as terminal output, the keys come in as the
-// bytes a terminal sends, and the program's waits are promises that let this
-// worker's event loop run, so that keys arrive while a program runs or waits.
+// web.cpp): the screen goes out as terminal output (with the run's transcript
+// as script mode writes it), the keys come in as the bytes a terminal sends,
+// and the program's waits are promises that let this worker's event loop run,
+// so that keys arrive while a program runs or waits.
 'use strict';
 
-importScripts('nt-suite.js');
+// The module's script of the same build as this worker (see sw.js).
+importScripts(`nt-suite.js${self.location.search}`);
 
 let host = null;
 
@@ -61,8 +63,10 @@ function start({ module, program, args }) {
         yieldChannel.port2.postMessage(0);
       });
     },
-    paint(text) {
-      postMessage({ type: 'paint', data: text });
+    // Terminal output, the transcript written meanwhile, and the screen's
+    // text when it changed (else null).
+    present(paint, transcript, screen) {
+      postMessage({ type: 'paint', data: paint, transcript, screen });
     },
     print(name, bytes) {
       postMessage({ type: 'print', name, bytes }, [bytes.buffer]);

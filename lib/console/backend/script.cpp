@@ -122,33 +122,31 @@ std::optional<Key> ScriptBackend::WaitKey() {
 bool ScriptBackend::PollKey() { return decoder_.Ready(); }
 
 void ScriptBackend::BeforeScroll(const Screen& screen) {
-  out_ += screen.RowText(1);
-  out_ += '\n';
-  if (out_fd_ >= 0 && out_.size() > 65536) Flush();
+  transcript_.BeforeScroll(screen);
+  if (out_fd_ >= 0 && transcript_.Text().size() > 65536) Flush();
 }
 
 void ScriptBackend::BeforeClearScreen(const Screen& screen) {
-  std::string text = screen.Text();
-  if (text.empty()) return;
-  out_ += text;
-  out_ += "\f\n";
-  if (out_fd_ >= 0 && out_.size() > 65536) Flush();
+  transcript_.BeforeClearScreen(screen);
+  if (out_fd_ >= 0 && transcript_.Text().size() > 65536) Flush();
 }
 
 void ScriptBackend::Flush() {
-  if (out_fd_ < 0 || out_.empty()) return;
-  WriteAll(out_fd_, out_.data(), out_.size());
-  out_.clear();
+  if (out_fd_ < 0 || transcript_.Text().empty()) return;
+  WriteAll(out_fd_, transcript_.Text().data(), transcript_.Text().size());
+  transcript_.Clear();
 }
 
 void ScriptBackend::Finish() {
-  if (screen_) out_ += screen_->Text();
+  if (screen_) transcript_.End(*screen_);
   Flush();
 }
 
+// From a signal handler: what is kept is written as it stands, and the final
+// screen is encoded into a buffer of its own, without allocating.
 void ScriptBackend::FinishFromSignal() {
   if (out_fd_ < 0) return;
-  WriteAll(out_fd_, out_.data(), out_.size());
+  WriteAll(out_fd_, transcript_.Text().data(), transcript_.Text().size());
   static char buffer[Screen::kRows * (Screen::kCols * 4 + 1)];
   if (screen_) WriteAll(out_fd_, buffer, screen_->EncodeText(buffer, sizeof buffer));
 }

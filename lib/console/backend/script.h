@@ -9,6 +9,7 @@
 
 #include "console/backend/backend.h"
 #include "console/backend/key_decoder.h"
+#include "console/backend/transcript.h"
 
 namespace nt {
 
@@ -29,7 +30,7 @@ class ScriptBackend : public Backend {
   void BeforeClearScreen(const Screen& screen) override;
 
   // What has been written so far (in memory mode: everything).
-  const std::string& Transcript() const { return out_; }
+  const std::string& Transcript() const { return transcript_.Text(); }
 
   // Decodes one key from the input; nothing at the end of the input.
   std::optional<Key> DecodeKey();
@@ -40,7 +41,7 @@ class ScriptBackend : public Backend {
   std::unique_ptr<ByteSource> in_;
   KeyDecoder decoder_;
   int out_fd_;
-  std::string out_;
+  TranscriptWriter transcript_;
 };
 
 // A script backend over a string of keys with the transcript in memory.

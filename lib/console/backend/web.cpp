@@ -11,10 +11,20 @@
 
 #include "console/backend/ansi_painter.h"
 #include "console/backend/key_decoder.h"
+#include "console/backend/transcript.h"
 
 // The worker's side. Those marked async suspend the program (Asyncify) until
 // the browser answers, so that the page stays live while a program waits.
-EM_JS(void, nt_web_paint, (const char* data, int size), { Module.ntHost.paint(UTF8ToString(data, size)); });
+// What changed since the last time: terminal output for the page's terminal,
+// the transcript that script mode would have written meanwhile, and the
+// screen's rows as text (screen_size < 0: the screen is as it was).
+EM_JS(void, nt_web_present,
+      (const char* paint, int paint_size, const char* transcript, int transcript_size, const char* screen,
+       int screen_size),
+      {
+        Module.ntHost.present(UTF8ToString(paint, paint_size), UTF8ToString(transcript, transcript_size),
+                              screen_size < 0 ? null : UTF8ToString(screen, screen_size));
+      });
 EM_JS(int, nt_web_take_keys, (unsigned char* buffer, int capacity),
       { return Module.ntHost.takeKeys(HEAPU8, buffer, capacity); });
 EM_ASYNC_JS(void, nt_web_wait_keys, (), { await Module.ntHost.waitKeys(); });
@@ -85,9 +95,15 @@ class WebBackend : public Backend {
 
   // A page is drawn from a cleared screen: it is shown whole at the next wait
   // rather than row by row.
-  void BeforeClearScreen(const Screen&) override { drawing_page_ = true; }
+  void BeforeClearScreen(const Screen& screen) override {
+    drawing_page_ = true;
+    transcript_.BeforeClearScreen(screen);
+  }
 
-  void BeforeScroll(const Screen& screen) override { painter_.Scroll(screen, out_); }
+  void BeforeScroll(const Screen& screen) override {
+    painter_.Scroll(screen, out_);
+    transcript_.BeforeScroll(screen);
+  }
 
   void Finish() override { Present(); }
   void FinishFromSignal() override { Present(); }
@@ -155,22 +171,33 @@ class WebBackend : public Backend {
     keys_.Take();
   }
 
-  // Sends the page what changed on the screen.
+  // Sends the page what changed on the screen, and the transcript so far: the
+  // page keeps the transcript and the screen's text, so that it can offer the
+  // whole run as script mode writes it, the screen as it stands at the end.
   void Present() {
     drawing_page_ = false;
+    bool changed = false;
     if (screen_ && screen_->Version() != painted_version_) {
       painter_.Paint(*screen_, out_);
       painted_version_ = screen_->Version();
+      std::string text = screen_->Text();
+      changed = text != screen_text_;
+      if (changed) screen_text_ = std::move(text);
     }
-    if (out_.empty()) return;
-    nt_web_paint(out_.data(), static_cast<int>(out_.size()));
+    if (out_.empty() && transcript_.Text().empty() && !changed) return;
+    nt_web_present(out_.data(), static_cast<int>(out_.size()), transcript_.Text().data(),
+                   static_cast<int>(transcript_.Text().size()), screen_text_.data(),
+                   changed ? static_cast<int>(screen_text_.size()) : -1);
     out_.clear();
+    transcript_.Clear();
   }
 
   PageKeys keys_;
   KeyDecoder decoder_;
   AnsiPainter painter_;
   std::string out_;
+  TranscriptWriter transcript_;
+  std::string screen_text_;  // the screen's rows as last sent
   std::uint64_t painted_version_ = ~std::uint64_t{0};
   double last_yield_ms_ = 0;
   bool drawing_page_ = false;

@@ -6,22 +6,24 @@ independently (by powers of the 2x2 matrix of the recurrence, in Python's exact
 integers), then cut into 80-column screen rows. Run it again after a change to
 the rules; it is not part of the tests.
 
-The layout of a line with a raised exponent that would not fit in 80 columns
-(its text wraps, or its exponent passes column 80): the power term moves to a
-row of its own after one more empty row; it starts at column C or as far left
-as it must for term and exponent to fit, and the exponent stands after the term,
-or ends in column 80 when it is too long for that.
-
-A line whose exponent ends exactly in column 80 fits: the cursor moves on to
-column 1 of the formula's row, and the step down after the exponent leaves an
-empty row before the congruence, unless the formula is on the bottom row (the
-cursor cannot go below row 25). Once the screen is full every formula line is
-written on the bottom row, except a single doubling's, which follows a pause
-and so stands on row 24.
+A formula longer than 80 columns breaks between terms: before " = ", " ≡ ",
+" + ", " - " or between factors side by side (before "U(" after a coefficient or
+another factor; a power term such as " - 3(-5)" with its exponent stays whole), at the last break point that keeps the row within 80 columns.
+A continuation row starts under the formula's "=" when the rest of the formula
+fits there, otherwise after 4 blanks; a piece wider than that (a power term
+with a long exponent) starts in column 1, its exponent ending in column 80 when
+it does not fit after the term. A continuation row that holds an exponent has
+an empty row above it for the exponent. A formula whose last row ends in column
+80 (text or exponent) leaves no empty row after it: the cursor has gone on to
+the next row already. The congruence under a formula starts at the column of
+its " = " and is laid out the same way.
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "oracle"))
+from ntoracle import Formula  # noqa: E402  (the rule's layout of long formulas)
 
 
 def mat_mul(x, y, m):
@@ -64,14 +66,6 @@ class Screen:
             chunks.append("")
         self.rows += chunks
 
-    def at(self, column, text):
-        self.line(" " * (column - 1) + text)
-
-    def exponent_row(self, column, exponent):
-        """A row that holds only an exponent; one that ends in column 80 is one row."""
-        assert column - 1 + len(exponent) <= 80
-        self.rows.append(" " * (column - 1) + exponent)
-
     def transcript(self):
         return "\n".join(r.rstrip(" ") for r in self.rows) + "\n"
 
@@ -80,35 +74,38 @@ def coefficient(c):
     return (" + " if c > 0 else " - ") + (str(abs(c)) if abs(c) > 1 else "")
 
 
-def formula(s, head, body, power="", exponent="", after_pause=False):
-    """A formula line; the row above it is empty. Returns C."""
-    column = len(head) + 1
-    if not power:
-        s.line(head + body)
-        return column
-    width = len(head) + len(body) + len(power)
-    if width + len(exponent) <= 80:
-        s.raise_pending(width + 1, exponent)
-        s.line(head + body + power)
-        if width + len(exponent) == 80:
-            assert len(s.rows) > 25, "the screen is not full yet: the rows are not known here"
-            if after_pause:
-                s.line()
-        return column
-    s.line(head + body)
-    x = max(1, min(column, 81 - len(power) - len(exponent)))
-    e = min(x + len(power), 81 - len(exponent))
-    s.exponent_row(e, exponent)
-    s.at(x, power)
+def term(sign_and_coefficient, factor):
+    """A term's pieces: the row may break before its sign (not before the first
+    term after " = ", which has none) and, after a coefficient, before the factor."""
+    brk = sign_and_coefficient.startswith(" ")
+    if sign_and_coefficient.strip(" +-"):
+        return [(sign_and_coefficient, "", brk), (factor, "", True)]
+    return [(sign_and_coefficient + factor, "", brk)]
+
+
+def formula(s, pieces, start=1):
+    """A formula line laid out by the rule (ntoracle.Formula); the row above it is
+    the last row written, empty where an exponent of its first row goes. pieces:
+    (text, exponent, break before). Returns the column of its " = "."""
+    f = Formula()
+    f.pieces = [list(p) for p in pieces]
+    rows, column = f.lay_out(start)
+    for index, (raised, placed) in enumerate(rows):
+        if index > 0 and raised:
+            s.rows.append("")
+        line = [" "] * 80
+        for col, text, ecol, exponent in placed:
+            line[col - 1:col - 1 + len(text)] = text
+            if exponent:
+                above = list(s.rows[-1].ljust(80))
+                above[ecol - 1:ecol - 1 + len(exponent)] = exponent
+                s.rows[-1] = "".join(above).rstrip(" ")
+        s.rows.append("".join(line).rstrip(" "))
     return column
 
 
-class WalkScreen(Screen):
-    """The row above every formula line is the last row written, kept empty."""
-
-    def raise_pending(self, column, exponent):
-        assert self.rows[-1] == ""
-        self.rows[-1] = " " * (column - 1) + exponent
+def congruence(s, column, value, m, end):
+    formula(s, [(f" ≡ {value}", "", False), (f" (mod {m}){end}", "", True)], column)
 
 
 def intro(s, letter_prompt, letter, n):
@@ -122,7 +119,7 @@ def intro(s, letter_prompt, letter, n):
 
 
 def u_walk(n, a, b, m, letter):
-    s = WalkScreen()
+    s = Screen()
     intro(s, "F(n) and L(n)" if letter == "F" else "U(n) and V(n)", letter, n)
     L = letter
     T = lambda j: f"{L}({binary(j)})"
@@ -136,23 +133,30 @@ def u_walk(n, a, b, m, letter):
     def double():
         nonlocal k
         s.line("We now double the index:")
-        body = f" = {T(k)}²" + (coefficient(b) + f"{T(k - 1)}²" if b else "")
-        c = formula(s, f"   {T(2 * k - 1)}", body)
-        s.at(c, f" ≡ {lucas(2 * k - 1, a, b, m)[0]} (mod {m}),")
-        body = " = " + (f"{2 * b}{T(k - 1)}{T(k)}" if b else "") + (coefficient(a) + f"{T(k)}²" if a else "")
-        c = formula(s, f"   {T(2 * k)}", body)
-        s.at(c, f" ≡ {lucas(2 * k, a, b, m)[0]} (mod {m}).")
+        pieces = [(f"   {T(2 * k - 1)}", "", False), (f" = {T(k)}²", "", True)]
+        if b:
+            pieces += term(coefficient(b), f"{T(k - 1)}²")
+        congruence(s, formula(s, pieces), lucas(2 * k - 1, a, b, m)[0], m, ",")
+        pieces = [(f"   {T(2 * k)}", "", False), (" = " + (str(2 * b) if b else ""), "", True)]
+        if b:
+            pieces += [(T(k - 1), "", True), (T(k), "", True)]
+        if a:
+            pieces += term(coefficient(a), f"{T(k)}²")
+        congruence(s, formula(s, pieces), lucas(2 * k, a, b, m)[0], m, ".")
         k *= 2
 
     for bit in binary(o)[1:]:
         double()
         if bit == "1":
             s.line('We now increase the index by 1 ("sidestep"):')
-            s.line(f"   {T(k)} ≡ {lucas(k, a, b, m)[0]} (mod {m}),")
-            body = " = " + ((" - " if a < 0 else "") + (str(abs(a)) if abs(a) > 1 else "") + T(k) if a else "")
-            body += coefficient(b) + T(k - 1) if b else ""
-            c = formula(s, f"   {T(k + 1)}", body)
-            s.at(c, f" ≡ {lucas(k + 1, a, b, m)[0]} (mod {m}).")
+            formula(s, [(f"   {T(k)}", "", False), (f" ≡ {lucas(k, a, b, m)[0]}", "", True),
+                        (f" (mod {m}),", "", True)])
+            pieces = [(f"   {T(k + 1)}", "", False), (" = ", "", True)]
+            if a:
+                pieces += term((" - " if a < 0 else "") + (str(abs(a)) if abs(a) > 1 else ""), T(k))
+            if b:
+                pieces += term(coefficient(b), T(k - 1))
+            congruence(s, formula(s, pieces), lucas(k + 1, a, b, m)[0], m, ".")
             k += 1
     for _ in range(t):
         double()
@@ -168,7 +172,7 @@ def u_walk(n, a, b, m, letter):
 
 
 def v_walk(n, a, b, m, letter):
-    s = WalkScreen()
+    s = Screen()
     intro(s, "F(n) and L(n)" if letter == "L" else "U(n) and V(n)", letter, n)
     L = letter
     T = lambda j: f"{L}({binary(j)})"
@@ -181,25 +185,31 @@ def v_walk(n, a, b, m, letter):
     t = (n & -n).bit_length() - 1
     o = n >> t
     k = 0
+
+    def even(j, end):
+        pieces = [(f"   {T(2 * j)}", "", False), (f" = {T(j)}²", "", True), (twice, binary(j), True)]
+        congruence(s, formula(s, pieces), V(2 * j), m, end)
+
+    def odd(j, shown, end):
+        pieces = [(f"   {T(2 * j + 1)}", "", False), (f" = {T(j)}", "", True), (T(j + 1), "", True)]
+        if shown:
+            pieces.append((power, binary(j), True))
+        congruence(s, formula(s, pieces), V(2 * j + 1), m, end)
+
     for bit in binary(o):
         if bit == "1":
             s.line("Next we replace the index k by 2k+1 (double with sidestep):")
             s.line()
-            shown = a != 0 and (b != 0 or k == 0)
-            c = formula(s, f"   {T(2 * k + 1)}", f" = {T(k)}{T(k + 1)}", power if shown else "", binary(k))
-            s.at(c, f" ≡ {V(2 * k + 1)} (mod {m}),")
+            odd(k, a != 0 and (b != 0 or k == 0), ",")
             s.line()
-            c = formula(s, f"   {T(2 * k + 2)}", f" = {T(k + 1)}²", twice, binary(k + 1))
-            s.at(c, f" ≡ {V(2 * k + 2)} (mod {m}).")
+            even(k + 1, ".")
             k = 2 * k + 1
         else:
             s.line("Next we double the index:")
             s.line()
-            c = formula(s, f"   {T(2 * k)}", f" = {T(k)}²", twice, binary(k))
-            s.at(c, f" ≡ {V(2 * k)} (mod {m}),")
+            even(k, ",")
             s.line()
-            c = formula(s, f"   {T(2 * k + 1)}", f" = {T(k)}{T(k + 1)}", power if a != 0 else "", binary(k))
-            s.at(c, f" ≡ {V(2 * k + 1)} (mod {m}).")
+            odd(k, a != 0, ".")
             k = 2 * k
     if t > 0:
         s.line("It remains to double the index" + (f" {t} times.  Since" if t > 1 else ".  Since"))
@@ -207,8 +217,7 @@ def v_walk(n, a, b, m, letter):
         s.line(f"dispense with {L}(k+1) and {L}(2k+1).")
         s.line()
         for _ in range(t):
-            c = formula(s, f"   {T(2 * k)}", f" = {T(k)}²", twice, binary(k), after_pause=True)
-            s.at(c, f" ≡ {V(2 * k)} (mod {m}).")
+            even(k, ".")
             s.line()
             k *= 2
     else:
@@ -235,22 +244,23 @@ def write(name, comment, args, key, text):
 if __name__ == "__main__":
     N = 10**18
     write("top-f", ["n = m = 10^18: every index is its exact binary numeral (up to 60 digits);",
-                    "formula lines longer than 80 columns wrap onto the next row."],
+                    "formula lines longer than 80 columns break between terms or factors."],
           f"{N} {N}", "f", u_walk(N, 1, 1, N, "F"))
     write("top-l", ["n = m = 10^18 in the V-walk: once a formula and its raised exponent pass",
-                    "column 80 the power term takes a row of its own, so that no exponent is",
+                    "column 80 the formula breaks between its terms, a continuation row that",
+                    "holds an exponent having an empty row above it, so that no exponent is",
                     "written over the formula's own digits."],
           f"{N} {N}", "l", v_walk(N, 1, 1, N, "L"))
     write("top-extreme-v", ["The longest terms: a = 10^18, b = -10^18, a modulus near 10^18 and a large",
                             "index whose power term and exponent do not fit in one row even alone."],
           f"{N - 1} {N} {-N} {N - 11}", "v", v_walk(N - 1, N, -N, N - 11, "V"))
-    write("exponent-to-column-80", ["Two lines whose exponent ends exactly in column 80 stay whole. The line of",
-                                    "V(10000000001), on the bottom row, has its congruence on the next row; the",
-                                    "last single doubling's line, on row 24 after its pause,",
+    write("exponent-to-column-80", ["Two lines whose exponent ends exactly in column 80 stay whole, and their",
+                                    "congruences follow on the next row, as under every other formula: writing",
+                                    "column 80 has moved the cursor on to it. So the last single doubling's",
                                     "   V(100000000000010) = V(10000000000001)² - 2(100000000000000000) with the",
-                                    "exponent 10000000000001 in columns 67 to 80 of the row above, is followed by",
-                                    "an empty row: the cursor has moved on to the formula's row, and the step down",
-                                    "after the exponent takes it one row further."],
+                                    "exponent 10000000000001 in columns 67 to 80 of the row above. The next two",
+                                    "formulas would pass column 80: the power term goes on a row of its own under",
+                                    "the \"=\", after an empty row for its exponent."],
           "16386 3 -100000000000000000 1000", "v", v_walk(16386, 3, -10**17, 1000, "V"))
     write("top-extreme-u", ["The U-walk with the largest a and b: long coefficients, values near 10^18."],
           f"{N - 1} {-N} {N} {N - 11}", "u", u_walk(N - 1, -N, N, N - 11, "U"))

@@ -1,38 +1,30 @@
 // Canonic: the canonical factorisation. Trial division with a wheel of 30 over
 // the first few hundred divisors, interruptible through its watch; then, for a
 // cofactor that is left, a proof that it is prime or a split by Pollard's rho
-// (split.h), within a budget of work; and when the budget runs out, trial
+// (internal/split.h), within a budget of work; and when the budget runs out, trial
 // division again from where it stopped, interruptible as before.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "modkit/internal/split.h"
+#include "modkit/internal/trial.h"
 #include "modkit/modkit.h"
-#include "modkit/split.h"
-#include "modkit/trial.h"
 #include "whole/text.h"
 
 namespace nt {
 
 namespace {
 
-struct Factors {
-  std::int16_t& count;
-  PrimeList& primes;
-  ExponentList& exponents;
-};
-
 // Divides every factor d out of m, entering d with its exponent when it divides.
-void DivideOut(Whole d, Whole& m, Factors& f) {
+void DivideOut(Whole d, Whole& m, Factorisation& f) {
   if (m % d != 0) return;
-  ++f.count;
-  f.primes[f.count] = d;
-  f.exponents[f.count] = 1;
-  m /= d;
-  while (m % d == 0) {
+  int exponent = 0;
+  do {
     m /= d;
-    ++f.exponents[f.count];
-  }
+    ++exponent;
+  } while (m % d == 0);
+  f.Append(d, exponent);
 }
 
 // The first blocks of the wheel, whose divisors are tried before the fast
@@ -40,7 +32,7 @@ void DivideOut(Whole d, Whole& m, Factors& f) {
 // below it trial division is cheaper.
 constexpr int kTrialBlocks = 40;
 constexpr std::uint64_t kTrialEnd = 30 * kTrialBlocks + 1;
-// Past them the test of trial.h serves every block (it needs d > m >> 50).
+// Past them the test of internal/trial.h serves every block (it needs d > m >> 50).
 static_assert(kTrialEnd > (static_cast<std::uint64_t>(kTenTo18) >> 50));
 
 // A prime p of those blocks with what the division-free test needs. For odd p
@@ -90,18 +82,16 @@ constexpr TrialTable MakeTrialTable() {
 constexpr TrialTable kTrial = MakeTrialTable();
 
 // DivideOut for a prime of the table, without a division.
-inline void DivideOutPrime(const TrialPrime& t, Whole& m, Factors& f) {
+inline void DivideOutPrime(const TrialPrime& t, Whole& m, Factorisation& f) {
   std::uint64_t q = static_cast<std::uint64_t>(m) * t.inverse;
   if (q > t.limit) [[likely]]
     return;
-  ++f.count;
-  f.primes[f.count] = t.p;
-  f.exponents[f.count] = 1;
-  m = static_cast<Whole>(q);
-  while ((q = static_cast<std::uint64_t>(m) * t.inverse) <= t.limit) {
+  int exponent = 0;
+  do {
     m = static_cast<Whole>(q);
-    ++f.exponents[f.count];
-  }
+    ++exponent;
+  } while ((q = static_cast<std::uint64_t>(m) * t.inverse) <= t.limit);
+  f.Append(t.p, exponent);
 }
 
 // n written as a real with two significant digits: a sign position (blank or
@@ -154,8 +144,8 @@ class Unwatched : public FactorWatch {
 };
 
 // The watch asked to stop before the block after d: report and end.
-[[noreturn]] void Interrupted(FactorWatch& watch, Whole n, Whole m, Whole d, const Factors& f) {
-  watch.Report(FactorInterruption{n, d, m, f.count, f.primes, f.exponents});
+[[noreturn]] void Interrupted(FactorWatch& watch, Whole n, Whole m, Whole d, const Factorisation& f) {
+  watch.Report(FactorInterruption{n, d, m, f});
   Stop({});
 }
 
@@ -166,8 +156,7 @@ FactorWatch& NeverInterrupted() {
   return watch;
 }
 
-void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& exponents, FactorWatch& watch,
-             std::int64_t budget) {
+Factorisation Canonic(Whole n, FactorWatch& watch, std::int64_t budget) {
   if (n <= 0) {
     Stop({"The procedure Canonic does not accept numbers ≤ 0 ", Concat("such as ", ExponentForm(n), ".")});
   }
@@ -176,10 +165,7 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   }
   watch.Begin();
   Whole m = n;
-  count = 0;
-  primes.fill(0);
-  exponents.fill(0);
-  Factors f{count, primes, exponents};
+  Factorisation f;
   DivideOut(2, m, f);
   DivideOut(3, m, f);
   DivideOut(5, m, f);
@@ -196,22 +182,15 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
   if (m > d * d) {
     // m has no prime factor up to d and is not itself a prime up to d^2: the
     // fast part, which needs no poll (its budget keeps it within milliseconds).
-    detail::PrimePowers rest;
-    if (detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget, rest)) {
-      for (int i = 0; i < rest.count; ++i) {
-        ++count;
-        primes[count] = static_cast<Whole>(rest.primes[i]);
-        exponents[count] = static_cast<std::int16_t>(rest.exponents[i]);
-      }
-      return;
-    }
+    if (detail::SplitIntoPrimes(static_cast<std::uint64_t>(m), static_cast<std::uint64_t>(d), budget, f))
+      return f;
     // The budget ran out. What the fast part found is dropped, and trial
     // division goes on from d with m as it was: every factor is then found by
     // trial division, and an interruption reports, as ever, the primes found
     // up to d and the cofactor left, which has no prime factor up to d.
   }
   // Trial division from d on. Each block is first put to the cheap test of
-  // trial.h, which needs d > m >> 50 (here d > 1200 and m < 2^60), and only a
+  // internal/trial.h, which needs d > m >> 50 (here d > 1200 and m < 2^60), and only a
   // block that may hold a divisor is divided exactly.
   detail::WheelBlockTest test(m);
   while (m > d * d) {
@@ -223,11 +202,8 @@ void Canonic(Whole n, std::int16_t& count, PrimeList& primes, ExponentList& expo
     }
     d += 30;
   }
-  if (m > 1) {
-    ++count;
-    primes[count] = m;
-    exponents[count] = 1;
-  }
+  if (m > 1) f.Append(m, 1);
+  return f;
 }
 
 }  // namespace nt

@@ -1,45 +1,26 @@
-// Canonic: factorisations, its refusals, its interruption through the watch,
-// the divisibility test of its inner loop, the proof of primality and the
-// fallback to trial division when the fast part's budget runs out.
+// Canonic: factorisations, its refusals, its interruption through the watch and
+// the fallback to trial division when the fast part's budget runs out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "modkit/internal/split.h"
 #include "modkit/modkit.h"
-#include "modkit/split.h"
-#include "modkit/trial.h"
+#include "support/factorisations.h"
 #include "support/stops.h"
 
 namespace nt {
 namespace {
 
 using testing::StopMessage;
-using Factorisation = std::vector<std::pair<Whole, int>>;
 
-// Canonic's result as (prime, exponent) pairs, after checking that every entry
-// after the last is 0 (the arrays are filled with junk first).
-Factorisation Factor(Whole n) {
-  std::int16_t count = -1;
-  PrimeList primes;
-  ExponentList exponents;
-  primes.fill(-7);
-  exponents.fill(-7);
-  Canonic(n, count, primes, exponents, NeverInterrupted());
-  Factorisation result;
-  for (int i = 1; i <= count; ++i) result.emplace_back(primes[i], exponents[i]);
-  for (int i = count + 1; i <= 15; ++i) {
-    EXPECT_EQ(primes[i], 0) << "entry " << i << " for " << n;
-    EXPECT_EQ(exponents[i], 0) << "entry " << i << " for " << n;
-  }
-  return result;
-}
+Factorisation Factor(Whole n) { return Canonic(n, NeverInterrupted()); }
 
 TEST(Canonic, Factorisations) {
   // clang-format off
@@ -136,7 +117,7 @@ class StopAtPoll : public FactorWatch {
     n = at.n;
     tested = at.tested;
     cofactor = at.cofactor;
-    for (int i = 1; i <= at.count; ++i) found.emplace_back(at.primes[i], at.exponents[i]);
+    found = at.found;
   }
 
   int begun = 0, polls = 0;
@@ -150,10 +131,7 @@ class StopAtPoll : public FactorWatch {
 
 // Factors n under the watch; the stop's message, or nothing when Canonic returned.
 std::optional<std::string> FactorUnder(Whole n, FactorWatch& watch) {
-  std::int16_t count;
-  PrimeList primes;
-  ExponentList exponents;
-  return StopMessage([&] { Canonic(n, count, primes, exponents, watch); });
+  return StopMessage([&] { Canonic(n, watch); });
 }
 
 // Stopped at the first poll, before the first block of the wheel: 2, 3 and 5
@@ -199,43 +177,6 @@ TEST(Canonic, CompletesUnderAWatchThatNeverStopsIt) {
   EXPECT_FALSE(watch.reported);
 }
 
-// The block test never misses a divisor: blocks that hold a divisor of m, with
-// quotients up to the limit 2^50 and m up to 2^60, and random blocks, against
-// exact division. The SSE2 and the portable forms agree.
-TEST(WheelBlockTest, NeverMissesADivisor) {
-  std::mt19937_64 rng(1213);
-  auto in = [&](Whole lo, Whole hi) { return std::uniform_int_distribution<Whole>(lo, hi)(rng); };
-  const Whole kTwoTo50 = Whole{1} << 50;
-  const Whole kTwoTo60 = Whole{1} << 60;
-  int divisible_blocks = 0;
-  for (int i = 0; i < 200000; ++i) {
-    // A block start d = 1 (mod 30): small ones, where the quotient limit binds,
-    // and any up to 2^31.
-    const Whole d = 30 * (i % 2 ? in(1, 40) : in(1, 71582787)) + 1;
-    const Whole divisor = d + detail::kWheelOffsets[i % 8];
-    // m must stay below d * 2^50 (so m >> 50 < d) and below 2^60.
-    const Whole top = d >= 1024 ? kTwoTo60 - 1 : d * kTwoTo50 - 1;
-    Whole m;
-    switch (i % 3) {
-      case 0: m = divisor * in(1, top / divisor); break;        // a multiple
-      case 1: m = divisor * (top / divisor - in(0, 2)); break;  // the largest multiples
-      default: m = in(1, top); break;                           // anything
-    }
-    ASSERT_LT(m >> 50, d);
-    bool divides = false;
-    for (int o : detail::kWheelOffsets) divides |= m % (d + o) == 0;
-    divisible_blocks += divides;
-    const detail::WheelBlockTest test(m);
-    if (divides) {
-      ASSERT_TRUE(test.MayDivideScalar(d)) << m << " block " << d;
-    }
-#if defined(__SSE2__)
-    ASSERT_EQ(test.MayDivideSse2(d), test.MayDivideScalar(d)) << m << " block " << d;
-#endif
-  }
-  EXPECT_GT(divisible_blocks, 100000);
-}
-
 // A watch that asks to stop at its stop_at-th poll is never asked that often
 // when the fast part finishes the factorisation: it polls only in the first
 // 40 blocks, up to 1201.
@@ -249,14 +190,8 @@ TEST(Canonic, PollsOnlyInTheFirstBlocksWhenTheFastPartFinishes) {
 // Factors n with the fast part's budget given; the factorisation and the number
 // of polls.
 std::pair<Factorisation, int> FactorWithBudget(Whole n, std::int64_t budget) {
-  std::int16_t count = -1;
-  PrimeList primes;
-  ExponentList exponents;
   StopAtPoll watch(0);
-  Canonic(n, count, primes, exponents, watch, budget);
-  Factorisation result;
-  for (int i = 1; i <= count; ++i) result.emplace_back(primes[i], exponents[i]);
-  for (int i = count + 1; i <= 15; ++i) EXPECT_TRUE(primes[i] == 0 && exponents[i] == 0) << n;
+  const Factorisation result = Canonic(n, watch, budget);
   return {result, watch.polls};
 }
 
@@ -294,19 +229,6 @@ TEST(Canonic, FallsBackToTrialDivisionWhenTheBudgetRunsOut) {
   }
 }
 
-// Rho stops when its budget is spent and answers 0; with enough it finds a
-// factor.
-TEST(RhoDivisor, StopsWhenTheBudgetIsSpent) {
-  const std::uint64_t n = 999999893ULL * 999999937ULL;
-  std::int64_t budget = 1000;
-  EXPECT_EQ(detail::RhoDivisor(n, budget), 0u);
-  EXPECT_GE(budget, 0);
-  budget = kFactorBudget;
-  const std::uint64_t g = detail::RhoDivisor(n, budget);
-  EXPECT_TRUE(g == 999999893 || g == 999999937) << g;
-  EXPECT_GT(budget, 0);
-}
-
 // An interruption in the fallback means what it always meant: every trial
 // divisor up to d was tried (the k-th poll comes before the block after
 // 30(k - 1) + 1), the primes found are those up to d, and what the fast part
@@ -314,152 +236,13 @@ TEST(RhoDivisor, StopsWhenTheBudgetIsSpent) {
 TEST(Canonic, StopsInTheFallbackLikeTrialDivision) {
   const Whole n = 49LL * 13 * 1009 * 1000003 * 1555847;
   for (std::int64_t budget : {std::int64_t{0}, 2 * detail::kProofCost + 200}) {
-    std::int16_t count;
-    PrimeList primes;
-    ExponentList exponents;
     StopAtPoll watch(1000);
-    EXPECT_EQ(StopMessage([&] { Canonic(n, count, primes, exponents, watch, budget); }), "");
+    EXPECT_EQ(StopMessage([&] { Canonic(n, watch, budget); }), "");
     ASSERT_TRUE(watch.reported);
     EXPECT_EQ(watch.tested, 30 * 999 + 1);
     EXPECT_EQ(watch.found, (Factorisation{{7, 2}, {13, 1}, {1009, 1}}));
     EXPECT_EQ(watch.cofactor, 1000003LL * 1555847);
   }
-}
-
-// The strong test of n to base a, computed here in plain 128-bit arithmetic.
-bool StrongProbablePrime(std::uint64_t n, std::uint64_t a) {
-  using U128 = unsigned __int128;
-  a %= n;
-  if (a == 0) return true;
-  std::uint64_t q = n - 1;
-  int s = 0;
-  while (q % 2 == 0) {
-    q /= 2;
-    ++s;
-  }
-  std::uint64_t x = 1;
-  for (std::uint64_t b = a, e = q; e > 0; e /= 2, b = static_cast<std::uint64_t>(U128(b) * b % n))
-    if (e % 2) x = static_cast<std::uint64_t>(U128(x) * b % n);
-  if (x == 1 || x == n - 1) return true;
-  for (int r = 1; r < s; ++r) {
-    x = static_cast<std::uint64_t>(U128(x) * x % n);
-    if (x == n - 1) return true;
-  }
-  return false;
-}
-
-// Primality by the strong test to the first twelve prime bases, exact below
-// 3.1 * 10^23 (J. Sorenson and J. Webster, Strong pseudoprimes to twelve prime
-// bases, Math. Comp. 86 (2017)): a reference independent of the bases tried.
-bool IsPrimeByTwelveBases(std::uint64_t n) {
-  if (n < 2) return false;
-  for (std::uint64_t b : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37})
-    if (n % b == 0) return n == b;
-  for (std::uint64_t b : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37})
-    if (!StrongProbablePrime(n, b)) return false;
-  return true;
-}
-
-// The least composites that are strong probable primes to all of the first k
-// prime bases, for k = 1 to 11 (for k = 7 and 8 the same number, and for 9, 10
-// and 11), each with the count of first prime bases it passes; and the least
-// one to the bases 2, 7 and 61, 4759123141, just above 2^32 where those three
-// bases stop sufficing. Every one is a composite that the proof must see
-// through.
-TEST(ProvenPrime, StrongPseudoprimesToTheFirstPrimeBases) {
-  struct Case {
-    std::uint64_t n;
-    std::size_t first_bases_passed;  // and the next one fails
-  } cases[] = {
-      {2047, 1},          {1373653, 2},       {25326001, 3},        {3215031751, 4},
-      {2152302898747, 5}, {3474749660383, 6}, {341550071728321, 8}, {3825123056546413051, 11},
-  };
-  const std::uint64_t prime_bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-  for (const Case& c : cases) {
-    for (std::size_t i = 0; i <= c.first_bases_passed; ++i)
-      ASSERT_EQ(StrongProbablePrime(c.n, prime_bases[i]), i < c.first_bases_passed)
-          << c.n << " base " << prime_bases[i];
-    EXPECT_FALSE(detail::ProvenPrime(c.n)) << c.n;
-  }
-  for (std::uint64_t b : detail::kSmallProofBases) ASSERT_TRUE(StrongProbablePrime(4759123141, b));
-  EXPECT_FALSE(IsPrimeByTwelveBases(4759123141));
-  EXPECT_FALSE(detail::ProvenPrime(4759123141));
-}
-
-// Composites that pass every base of the set that applies to them but one.
-TEST(ProvenPrime, CompositesThatPassAllButOneBase) {
-  // clang-format off
-  struct Case {
-    std::uint64_t n;
-    std::uint64_t failed_base;
-  } cases[] = {
-      {314821, 61},                    // = 13 * 61 * 397 (bases 2 and 7 pass)
-      {916327, 7},                     // = 479 * 1913 (bases 2 and 61 pass)
-      {3215031751, 61},                // 2, 3, 5 and 7 pass
-      {1921077350011, 2},              // = 980071 * 1960141
-      {1411807385341, 325},            // = 840181 * 1680361
-      {3933464309633, 9780504},        // = 1145057 * 3435169
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    const std::uint64_t* first =
-        c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.data() : detail::kProofBases.data();
-    const std::size_t size =
-        c.n < (std::uint64_t{1} << 32) ? detail::kSmallProofBases.size() : detail::kProofBases.size();
-    for (std::size_t i = 0; i < size; ++i)
-      EXPECT_EQ(StrongProbablePrime(c.n, first[i]), first[i] != c.failed_base) << c.n << " base " << first[i];
-    EXPECT_FALSE(IsPrimeByTwelveBases(c.n)) << c.n;
-    EXPECT_FALSE(detail::ProvenPrime(c.n)) << c.n;
-  }
-}
-
-TEST(ProvenPrime, Primes) {
-  // clang-format off
-  const std::uint64_t primes[] = {3,          5,          7,          61,         1201,       1213,
-                                  407521,     299210837,  4294967291, 4294967311, 999999937,  1000000007,
-                                  999999999999999989, 2305843009213693951 /* 2^61 - 1 */, 4611686018427387847 /* below 2^62 */};
-  // clang-format on
-  for (std::uint64_t p : primes) {
-    EXPECT_TRUE(IsPrimeByTwelveBases(p)) << p;
-    EXPECT_TRUE(detail::ProvenPrime(p)) << p;
-  }
-}
-
-// Random odd numbers, products of two primes and squares of primes, below 2^62,
-// against the reference.
-TEST(ProvenPrime, AgreesWithTheTwelvePrimeBases) {
-  std::mt19937_64 rng(2207);
-  auto in = [&](std::uint64_t lo, std::uint64_t hi) {
-    return std::uniform_int_distribution<std::uint64_t>(lo, hi)(rng);
-  };
-  auto prime_in = [&](std::uint64_t lo, std::uint64_t hi) {
-    for (;;) {
-      const std::uint64_t p = in(lo, hi) | 1;
-      if (IsPrimeByTwelveBases(p)) return p;
-    }
-  };
-  int primes = 0;
-  for (int i = 0; i < 60000; ++i) {
-    std::uint64_t n;
-    switch (i % 4) {
-      case 0: n = in(3, std::uint64_t{1} << (3 + i % 59)) | 1; break;
-      case 1: n = in(std::uint64_t{1} << 61, (std::uint64_t{1} << 62) - 1) | 1; break;
-      case 2: {
-        const std::uint64_t p = prime_in(3, std::uint64_t{1} << (2 + i % 30));
-        n = p * prime_in(p, p + p / 2 + 10);
-        break;
-      }
-      default: {
-        const std::uint64_t p = prime_in(3, std::uint64_t{1} << (2 + i % 30));
-        n = p * p;
-        break;
-      }
-    }
-    const bool prime = IsPrimeByTwelveBases(n);
-    primes += prime;
-    ASSERT_EQ(detail::ProvenPrime(n), prime) << n;
-  }
-  EXPECT_GT(primes, 1000);
 }
 
 }  // namespace

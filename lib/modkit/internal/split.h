@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "modkit/modkit.h"
+
 namespace nt::detail {
 
 // The strong tests that prove an odd n prime (see ProvenPrime). Below 2^32 the
@@ -21,6 +23,12 @@ namespace nt::detail {
 inline constexpr std::array<std::uint64_t, 3> kSmallProofBases = {2, 7, 61};
 inline constexpr std::array<std::uint64_t, 7> kProofBases = {2,      325,     9375,      28178,
                                                              450775, 9780504, 1795265022};
+
+// Whether the odd n >= 3 is a strong probable prime to base a (true when n
+// divides a), in plain 128-bit products, for any n below 2^64: with n - 1 =
+// 2^s q, q odd, a^q is 1 or -1, or one of its s - 1 squarings is -1 (and no
+// square before it is 1). SPSP and LeastStrongWitness are made of it.
+bool StrongProbablePrime(std::uint64_t n, std::uint64_t a);
 
 // The multiplications one call of ProvenPrime takes at most: for each base
 // fewer than 64 squarings and 64 products (n has at most 62 bits).
@@ -38,17 +46,13 @@ bool ProvenPrime(std::uint64_t n);
 // is the bound.
 std::uint64_t RhoDivisor(std::uint64_t n, std::int64_t& budget);
 
-// The prime factors of m > 1 with every prime factor above d, as the distinct
-// primes in increasing order with their exponents: primes[0..count) and
-// exponents[0..count). Composite pieces are split by RhoDivisor, perfect squares
-// by their square root, and every piece above d^2 is proved prime; the work
-// stops after budget multiplications, and then the answer is false and the
-// lists are left unfinished.
-struct PrimePowers {
-  int count = 0;
-  std::array<std::uint64_t, 16> primes{};
-  std::array<int, 16> exponents{};
-};
-bool SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget, PrimePowers& out);
+// The factorisation of 1 < m < 2^60 with every prime factor above d, appended
+// to into (whose primes are all below d). Composite pieces are split by
+// RhoDivisor, perfect squares by their square root, and every piece above d^2
+// is proved prime; the work stops after budget multiplications, and then the
+// answer is false and into is left as it was. (Appending in place spares
+// Canonic a copy of the whole list, which costs more than the proof of a
+// prime.)
+bool SplitIntoPrimes(std::uint64_t m, std::uint64_t d, std::int64_t budget, Factorisation& into);
 
 }  // namespace nt::detail
