@@ -1,7 +1,10 @@
 #include "console/entry.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/cp437.h"
@@ -16,14 +19,23 @@ constexpr std::size_t kMaxLine = 255;
 // How many prompts that Escape abandons are open (AbandonOnEscape).
 int escape_abandons = 0;
 
-// Escape at a read of such a prompt abandons it.
-void AbandonOnEscapeKey(Key key) {
-  if (IsEscape(key) && escape_abandons > 0) throw detail::EntryAbandoned{};
+[[noreturn]] void HaltKeepingTheScreen() { Halt(0); }
+
+// How Escape at a prompt ends the program (SetEscapeEnding).
+EscapeEnding escape_ending = HaltKeepingTheScreen;
+
+// Escape typed where the program waits for a number, a line or a choice: the
+// prompt is abandoned inside AbandonOnEscape, and otherwise the program ends.
+[[noreturn]] void EscapeAtPrompt() {
+  if (escape_abandons > 0) throw detail::EntryAbandoned{};
+  escape_ending();
+  Halt(0);  // an ending that returned
 }
 
-// How many rows the echo of the last typed line took (a line longer than the
-// rest of its row wraps).
-int last_line_rows = 1;
+// The entries accepted so far in this run, oldest first, none twice in a row;
+// and the line read last, until it is kept or another is read.
+std::vector<std::string> history;
+std::string last_line;
 
 // What Enter does to a line that holds nothing but blanks.
 enum class BlankLine {
@@ -31,71 +43,109 @@ enum class BlankLine {
   kErased,  // the blanks are erased and the cursor stays where the line began
 };
 
-// The line input under ReadLine and ReadWord: at most max_length characters are
-// taken; end_is_error tells what the end of the input does to an empty line: the
-// run-time error report, or a line end.
+// The line input under ReadLine and ReadWord, an editable field from the cursor
+// to column 79 of its row (so that neither the echo nor the cursor ever leaves
+// the row, and the row below, a prompt's hint, stays as it is), at most
+// max_length characters. end_is_error tells what the end of the input does to an
+// empty line: the run-time error report, or a line end.
 std::string ReadLineWith(std::size_t max_length, bool end_is_error, BlankLine blank) {
-  std::string line;  // code page 437 codes
-  const int start = WhereX();
-  auto end_line = [&] {
-    last_line_rows = (start - 1 + static_cast<int>(line.size())) / Screen::kCols + 1;
-    LineEnd();
-    return line;
+  const int x0 = WhereX(), y = WhereY();
+  const std::size_t room = x0 < Screen::kCols ? static_cast<std::size_t>(Screen::kCols - x0) : 0;
+  const std::size_t limit = std::min(max_length, room);
+  std::string line;                       // code page 437 codes
+  std::size_t cursor = 0;                 // where the next character goes, 0 to line.size()
+  std::size_t shown = 0;                  // how many cells of the field hold the echo
+  std::size_t recalled = history.size();  // the entry shown; history.size(): the line being typed
+  std::string typed;                      // the line being typed, kept while an earlier entry is shown
+
+  // The echo from position from on, blanks over the cells it no longer covers,
+  // and the cursor put back.
+  auto show = [&](std::size_t from) {
+    GotoXY(x0 + static_cast<int>(from), y);
+    std::string text;
+    for (std::size_t i = from; i < line.size(); ++i)
+      AppendUtf8(text, Cp437ToUnicode(static_cast<unsigned char>(line[i])));
+    if (shown > line.size()) text.append(shown - line.size(), ' ');
+    Write(text);
+    shown = line.size();
+    GotoXY(x0 + static_cast<int>(cursor), y);
   };
-  auto erase_last = [&] {
-    line.pop_back();
-    if (WhereX() > 1) {
-      GotoXY(WhereX() - 1, WhereY());
-    } else if (WhereY() > 1) {
-      GotoXY(Screen::kCols, WhereY() - 1);
-    }
-    int x = WhereX(), y = WhereY();
-    Write(" ");
-    GotoXY(x, y);
+  auto replace = [&](const std::string& text) {
+    line = text.substr(0, limit);
+    cursor = line.size();
+    show(0);
   };
   for (;;) {
     const std::optional<Key> read = ReadKeyOrEnd();
-    if (!read) {
-      if (line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
-      return end_line();
-    }
-    if (read->extended) continue;  // an extended key has no place in a line
-    AbandonOnEscapeKey(*read);
-    const int key = read->code;
-    if (key == kKeyEnter) {
+    if (!read || *read == Key::Char(kKeyEnter)) {
       const bool blank_line = line.find_first_not_of(' ') == std::string::npos;
-      if (!blank_line || blank == BlankLine::kEnds) return end_line();
-      while (!line.empty()) erase_last();
+      if (!read && line.empty() && end_is_error) RunTimeError(kErrEndOfInput);
+      if (read && blank_line && blank == BlankLine::kErased) {
+        line.clear();
+        cursor = 0;
+        show(0);
+        continue;
+      }
+      last_line = line;
+      LineEnd();
+      return line;
+    }
+    const Key key = *read;
+    if (key.extended) {
+      switch (key.code) {
+        case kScanLeft:
+          if (cursor > 0) --cursor;
+          break;
+        case kScanRight:
+          if (cursor < line.size()) ++cursor;
+          break;
+        case kScanHome: cursor = 0; break;
+        case kScanEnd: cursor = line.size(); break;
+        case kScanDel:
+          if (cursor < line.size()) {
+            line.erase(cursor, 1);
+            show(cursor);
+          }
+          break;
+        case kScanUp:
+          if (recalled > 0) {
+            if (recalled == history.size()) typed = line;
+            replace(history[--recalled]);
+          }
+          break;
+        case kScanDown:
+          if (recalled < history.size()) {
+            ++recalled;
+            replace(recalled == history.size() ? typed : history[recalled]);
+          }
+          break;
+        default: break;  // no other extended key has a place in a line
+      }
+      GotoXY(x0 + static_cast<int>(cursor), y);
       continue;
     }
-    if (key == kKeyBackspace) {
-      if (!line.empty()) erase_last();
+    if (IsEscape(key)) EscapeAtPrompt();
+    if (key.code == kKeyBackspace) {
+      if (cursor > 0) {
+        line.erase(--cursor, 1);
+        show(cursor);
+      }
       continue;
     }
-    if (key < ' ' || key == 127 || line.size() >= max_length) continue;
-    line += static_cast<char>(key);
-    std::string glyph;
-    AppendUtf8(glyph, Cp437ToUnicode(key));
-    Write(glyph);
+    // A character the screen cannot show stands as "?" in the line, so that
+    // the entry is refused as a typing mistake rather than read without it.
+    const int code = key.code == kKeyUnshowable ? '?' : key.code;
+    if (code < ' ' || code == 127 || code > 255 || line.size() >= limit) continue;
+    line.insert(cursor, 1, static_cast<char>(code));
+    ++cursor;
+    show(cursor - 1);
   }
 }
 
 // Back to the row where a refused value was typed, at column c (just after the
-// prompt), erasing it; a typed line that wrapped is erased on every row it took,
-// and the line under the entry (its hint, or the reason of a refusal) that it
-// ran over is written again.
-void EraseRefused(int c, std::string_view below_line) {
-  const int below = WhereY();
-  const int typed_row = below - last_line_rows;
-  for (int y = typed_row + 1; y < below; ++y) {
-    GotoXY(1, y);
-    ClrEol();
-  }
-  if (last_line_rows > 1 && !below_line.empty()) {
-    GotoXY(1, typed_row + 1);
-    Write(below_line);
-  }
-  GotoXY(c, typed_row);
+// prompt), erasing it.
+void EraseRefused(int c) {
+  GotoXY(c, WhereY() - 1);
   ClrEol();
 }
 
@@ -119,6 +169,23 @@ namespace detail {
 EscapeAbandons::EscapeAbandons() { ++escape_abandons; }
 EscapeAbandons::~EscapeAbandons() { --escape_abandons; }
 }  // namespace detail
+
+void SetEscapeEnding(EscapeEnding ending) { escape_ending = ending; }
+
+void KeepLastLine() {
+  const std::size_t first = last_line.find_first_not_of(' ');
+  if (first != std::string::npos) {
+    const std::string entry = last_line.substr(first, last_line.find_last_not_of(' ') - first + 1);
+    if (history.empty() || history.back() != entry) history.push_back(entry);
+  }
+  last_line.clear();
+}
+
+void ResetEntries() {
+  escape_ending = HaltKeepingTheScreen;
+  history.clear();
+  last_line.clear();
+}
 
 std::string ReadLine() { return ReadLineWith(kMaxLine, true, BlankLine::kEnds); }
 
@@ -144,9 +211,9 @@ std::string ReadWord() {
   }
 }
 
-std::optional<TypedNumber> ReadNumber() { return ParseNumber(ReadWord()); }
+std::optional<TypedNumber> ReadNumber() { return ParseNumberEntry(ReadWord()); }
 
-std::optional<std::int32_t> ReadLongInt() { return ParseLongInt(ReadWord()); }
+std::optional<std::int32_t> ReadLongInt() { return ParseLongIntEntry(ReadWord()); }
 
 void AskInPlace(int column, int row, std::string_view prompt, std::string_view hint,
                 const std::function<bool(std::string& reason)>& read_and_accept) {
@@ -162,7 +229,7 @@ void AskInPlace(int column, int row, std::string_view prompt, std::string_view h
   }
   std::string below(hint);  // what the row under the entry shows
   for (std::string reason; !read_and_accept(reason); reason.clear()) {
-    EraseRefused(c, below);
+    EraseRefused(c);
     if (!reason.empty() && reason != below) {
       const int y = WhereY();
       GotoXY(1, y + 1);
@@ -172,6 +239,7 @@ void AskInPlace(int column, int row, std::string_view prompt, std::string_view h
       below = reason;
     }
   }
+  KeepLastLine();
   GotoXY(1, WhereY());
   ClrEol();
 }
@@ -203,7 +271,10 @@ char ReadChoice(std::string_view choices, std::optional<char> at_end) {
     if (key->extended) continue;  // its scan code is no choice
     for (char choice : choices)
       if (key->code == choice || IsLetter(*key, choice)) return choice;
-    AbandonOnEscapeKey(*key);
+    if (IsEscape(*key)) {
+      if (at_end && escape_abandons == 0) return *at_end;
+      EscapeAtPrompt();
+    }
   }
 }
 

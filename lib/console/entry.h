@@ -17,12 +17,37 @@
 namespace nt {
 
 // The console's echoed line input, under every entry. Reads a typed line with
-// echo; Backspace edits, Enter ends the line with a line end. At the end of the input a line typed so far
-// counts as ended; with nothing typed the program ends with run-time error 100.
+// echo in a field from the cursor to column 79 of its row (further characters
+// are ignored, so the echo never runs onto the row below). The line can be
+// edited: Left and Right move the cursor within it, Home and End go to its ends,
+// Backspace removes the character before the cursor and Delete the one under
+// it, and a character typed goes in at the cursor. Up and Down recall the
+// entries accepted earlier in the run (KeepLastLine), the most recent first,
+// with the cursor at the end. A character the screen cannot show stands as "?",
+// so that the entry is refused. Enter ends the line with a line end. Escape ends
+// the program (see SetEscapeEnding), or abandons the prompt inside
+// AbandonOnEscape. At the end of the input a line typed so far counts as ended;
+// with nothing typed the program ends with run-time error 100.
 std::string ReadLine();
-// The same, taking at most max_length characters: further characters typed are
-// ignored, so that the echo stays within a field of that width.
+// The same, taking at most max_length characters.
 std::string ReadLine(std::size_t max_length);
+
+// The line read last is an accepted entry: Up and Down recall it at later
+// prompts of the run (an entry equal to the one kept before it is kept once; a
+// line of blanks not at all). AskInPlace, and so every entry routine, keeps what
+// it takes; a program that takes a line in a loop of its own calls this.
+void KeepLastLine();
+
+// How Escape at a prompt (a number, a line or a choice) ends the program,
+// outside AbandonOnEscape: by default with exit code 0 and the last screen kept
+// (Halt(0)); a table program makes it end as its own Escape does (BeginTable
+// sets EndTable).
+using EscapeEnding = void (*)();
+void SetEscapeEnding(EscapeEnding ending);
+
+// Forgets the entries kept and sets the default ending again (for tests that run
+// one program after another in one process).
+void ResetEntries();
 
 // Waits for Enter, which ends the line with a line end; every other key is
 // ignored without echo (an extended key too, whatever its scan code). The caller has
@@ -31,17 +56,19 @@ std::string ReadLine(std::size_t max_length);
 void WaitForReturn();
 
 // Reads the word typed at the cursor: blanks before it are skipped, and the rest
-// of the line after it is dropped. Enter on a line that holds nothing else erases
-// what was typed and leaves the cursor where it was, so that an empty Enter never
-// moves an entry off its prompt (the row below may hold a hint).
+// of the line after it is dropped (an expression has no blanks: "3 + 4" reads 3). Enter on a line that holds
+// nothing else erases what was typed and leaves the cursor where it was, so that an empty Enter never moves
+// an entry off its prompt (the row below may hold a hint).
 std::string ReadWord();
 
-// A number read with ReadWord. Nothing when the word is not a number: the entry
+// A number read with ReadWord: a plain number, or an integer expression such as
+// 2^59-1 (ParseNumberEntry). Nothing when the word is neither: the entry
 // routines refuse it like a value out of bounds and ask again.
 std::optional<TypedNumber> ReadNumber();
 
 // The same with the integer reader (optional sign, decimal digits or "$" and
-// hexadecimal digits, 32-bit range); nothing for any other text.
+// hexadecimal digits, 32-bit range) or an integer expression within the 32-bit
+// range (ParseLongIntEntry); nothing for any other text.
 std::optional<std::int32_t> ReadLongInt();
 
 // The frame of every entry routine, for the programs that read in ways of their
@@ -111,7 +138,9 @@ auto AbandonOnEscape(Ask&& ask) {
 // Waits for one of the keys listed in choices (a letter in either case) and
 // returns it as listed. Every other key is ignored without echo, an extended key
 // whatever its scan code. At the end of the input: at_end when one is given (the
-// choice that ends the program), otherwise run-time error 100.
+// choice that ends the program), otherwise run-time error 100. Escape is at_end
+// where one is given; otherwise it ends the program as at any prompt (or
+// abandons the prompt inside AbandonOnEscape).
 char ReadChoice(std::string_view choices, std::optional<char> at_end = std::nullopt);
 
 // A one-line pause on row 25 that leaves the rest of the screen as it was. At the

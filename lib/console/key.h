@@ -8,8 +8,8 @@
 namespace nt {
 
 struct Key {
-  // The character's code (code page 437; never 0), or the scan code of an
-  // extended key.
+  // The character's code (code page 437, never 0; kKeyUnshowable for a
+  // character it lacks), or the scan code of an extended key.
   int code = 0;
   // A key without a character.
   bool extended = false;
@@ -36,6 +36,9 @@ inline constexpr int kScanF1 = 59;  // F1..F10 are 59..68
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+// A character that code page 437 does not have (× typed in UTF-8): a key of its
+// own, so that a line can refuse it instead of reading on without it.
+inline constexpr int kKeyUnshowable = 256;
 
 // A letter command: the key is not extended and is the letter in either case.
 // An extended key is never a letter, so Down (scan code 80) is not "P".

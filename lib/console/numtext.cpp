@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/halt.h"
+#include "whole/expression.h"
 
 namespace nt {
 
@@ -20,6 +21,16 @@ int TypedNumber::Compare(Whole n) const {
   if (x_int != n) return x_int < n ? -1 : 1;
   if (IsIntegral()) return 0;
   return negative ? -1 : 1;  // the fraction moves x away from zero, past n
+}
+
+TypedNumber TypedNumber::OfInteger(Wide n) {
+  TypedNumber x;
+  x.negative = n < 0;
+  const unsigned __int128 magnitude =
+      n < 0 ? static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(n)
+            : static_cast<unsigned __int128>(n);
+  x.magnitude = magnitude > kHuge ? kHuge : magnitude;
+  return x;
 }
 
 Whole TypedNumber::Rounded() const {
@@ -103,10 +114,17 @@ std::optional<TypedNumber> ParseNumber(std::string_view text) {
   return x;
 }
 
+std::optional<TypedNumber> ParseNumberEntry(std::string_view text) {
+  if (std::optional<TypedNumber> plain = ParseNumber(text)) return plain;
+  const ExpressionValue x = EvaluateExpression(text);
+  if (!x.Ok()) return std::nullopt;
+  return TypedNumber::OfInteger(x.value);
+}
+
 std::optional<TypedNumber> ParseParameter(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  return ParseNumber(text.substr(i));
+  return ParseNumberEntry(text.substr(i));
 }
 
 std::optional<Whole> ParamWhole(std::string_view text, Whole lo, Whole hi) {
@@ -147,6 +165,16 @@ std::optional<std::int32_t> ParseLongInt(std::string_view text) {
   if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
   return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ParseLongIntEntry(std::string_view text) {
+  if (std::optional<std::int32_t> plain = ParseLongInt(text)) return plain;
+  if (ParseNumber(text)) return std::nullopt;  // a plain number the integer reader refuses
+  const ExpressionValue x = EvaluateExpression(text);
+  if (!x.Ok() || x.value < std::numeric_limits<std::int32_t>::min() ||
+      x.value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(x.value);
 }
 
 }  // namespace nt

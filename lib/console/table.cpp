@@ -24,6 +24,7 @@ Key ReadCommandKey(std::string_view letters, std::initializer_list<int> scans) {
 }
 
 void BeginTable() {
+  SetEscapeEnding(EndTable);  // Escape at a start-up prompt ends the table as in its loop
   SaveDisplayMode();
   StartPage();
 }

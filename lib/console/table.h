@@ -52,7 +52,9 @@ Key ReadCommandKey(std::string_view letters, std::initializer_list<int> scans);
 // Start, loop and end.
 
 // Remembers the display mode, sets yellow on blue and clears the screen: the
-// start of every table program, before anything is written.
+// start of every table program, before anything is written. From here on Escape
+// at a prompt that no command opened (the start-up prompts) ends the program as
+// EndTable does.
 void BeginTable();
 
 // Restores the remembered display mode (which clears the screen) and ends the

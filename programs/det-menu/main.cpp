@@ -76,7 +76,10 @@ void AssignDimension(Menu& s) {
     GotoXY(35, 10);
     Write("n = ");
     n = ReadLongInt().value_or(0);  // text that is no number is refused like 0
-    if (n >= 1 && n <= 9) break;
+    if (n >= 1 && n <= 9) {
+      KeepLastLine();
+      break;
+    }
     ClrScr();
   }
   s.n = n;
@@ -128,6 +131,7 @@ void ChooseModulus(Menu& s) {
     const bool near = x.magnitude < static_cast<unsigned __int128>(kTenTo9);
     const Whole m = near ? x.Rounded() : (x.negative ? -kTenTo9 : kTenTo9);
     if (m >= 1 && m <= kLimit) {
+      KeepLastLine();
       s.m = m;
       break;
     }

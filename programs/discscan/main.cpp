@@ -51,6 +51,7 @@ std::int32_t GetDiscriminant(int column, int row, std::string_view prompt, std::
   for (;;) {
     const std::optional<std::int32_t> typed = ReadLongInt();
     if (typed && *typed >= lo && *typed <= hi && nt::discscan::IsFormDiscriminant(*typed)) {
+      KeepLastLine();
       value = *typed;
       break;
     }

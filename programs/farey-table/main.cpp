@@ -61,10 +61,11 @@ T ReadInPlace(std::string_view range, Accept accept) {
   return value;
 }
 
-// An order 0 < Q < 10^9.
+// An order 0 < Q < 10^9 (an integer expression too). The centre keeps its own
+// syntax: decimal, or the integers a and q as the integer reader takes them.
 Int ReadOrder() {
   return ReadInPlace<Int>("0 < Q < 1000000000", [](const std::string& text) -> std::optional<Int> {
-    const std::optional<std::int32_t> q = ParseLongInt(text);
+    const std::optional<std::int32_t> q = ParseLongIntEntry(text);
     if (!ValidOrder(q)) return std::nullopt;
     return *q;
   });

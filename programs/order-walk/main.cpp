@@ -62,7 +62,10 @@ std::optional<Whole> TypedMultiple() {
     text = Trimmed(ReadLine(kMultipleWidth));
     if (text.empty()) break;  // c stays empty
     c = ParamWhole(text, 1, kLimit);
-    if (c) break;
+    if (c) {
+      KeepLastLine();
+      break;
+    }
   }
   // The cursor is at the start of the first explanation row: both rows go.
   ClrEol();

@@ -42,6 +42,9 @@ PRINTING = {"root-index-table", "lucas-table", "farey-table", "jacobi-table", "a
 KEYS = PRINTING | {"binomial-table", "det-menu", "det-walk", "diophantine-system", "lucas-doubling", "rho-walk",
                    "pminus1-walk", "sqrt-walk", "certify"}
 SECTIONS = ["Parameters:", "Keys:", "Example:", "Printing:"]
+# The tables that ask for nothing at start: their only prompt is J's, where Esc
+# goes back to the table.
+ASK_ONLY_IN_THE_LOOP = {"arith-table", "class-number-table"}
 
 failures = []
 
@@ -109,6 +112,14 @@ def check_program(bin_dir, root, program, version, tmp):
         raw = f.read()
     text = raw.decode("utf-8")
     parts = sections(program, text)
+
+    # The description says that numbers may be integer expressions, and that Esc
+    # at a prompt leaves the program.
+    description = " ".join(text.split("\n\n")[1].split())
+    if "integer expression" not in description:
+        fail(program, "the description does not say that numbers may be integer expressions")
+    if program not in ASK_ONLY_IN_THE_LOOP and "Esc at a prompt leaves the program" not in description:
+        fail(program, "the description does not say that Esc at a prompt leaves the program")
 
     # The parameters: every one named as an entry, and what a bad one does.
     synopsis, on_bad = PARAMETERS.get(program, ("", ""))

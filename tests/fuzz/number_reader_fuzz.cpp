@@ -6,7 +6,10 @@
 // and GetLongInt, fed the text as one typed line, must return the reference's
 // value when the first word of the line is an acceptable number and otherwise
 // refuse it and ask again (here the input then ends: run-time error 100). The
-// 32-bit reader ParseLongInt is checked the same way.
+// 32-bit reader ParseLongInt is checked the same way. Where the text is no plain
+// number, the entries and the parameters read it as an integer expression: their
+// reference is then the expression's value (the evaluator has a fuzz target of
+// its own against a reference evaluator, expression_fuzz.cpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include "console/entry.h"
 #include "console/halt.h"
 #include "console/numtext.h"
+#include "whole/expression.h"
 
 namespace {
 
@@ -159,10 +163,36 @@ std::optional<std::int32_t> ReferenceLongInt(std::string_view s) {
   return static_cast<std::int32_t>(value);
 }
 
+// What an entry or a parameter reads: the plain number, or else the value of an
+// integer expression.
+std::optional<TypedNumber> EntryReference(std::string_view s) {
+  if (std::optional<TypedNumber> plain = Reference(s)) return plain;
+  const nt::ExpressionValue x = nt::EvaluateExpression(s);
+  if (!x.Ok()) return std::nullopt;
+  TypedNumber t;
+  t.negative = x.value < 0;
+  const U128 magnitude = x.value < 0 ? U128(0) - static_cast<U128>(x.value) : static_cast<U128>(x.value);
+  t.magnitude = std::min<U128>(magnitude, TypedNumber::kHuge);
+  return t;
+}
+
+// The same for the integer reader: a plain number that the reader refuses (1E3,
+// 1.5) stays refused.
+std::optional<std::int32_t> LongEntryReference(std::string_view s) {
+  if (std::optional<std::int32_t> plain = ReferenceLongInt(s)) return plain;
+  if (Reference(s)) return std::nullopt;
+  const nt::ExpressionValue x = nt::EvaluateExpression(s);
+  if (!x.Ok() || x.value < std::numeric_limits<std::int32_t>::min() ||
+      x.value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(x.value);
+}
+
 // Runs body on a fresh console whose keys are the given bytes; the exit code of
 // the stop that ended it, or nothing when it returned.
 std::optional<int> Typed(const std::string& keys, const std::function<void()>& body) {
   nt::ResetConsole();
+  nt::ResetEntries();
   nt::InstallBackend(nt::MakeMemoryScriptBackend(keys));
   std::optional<int> code = nt::RunUntilStop(body);
   const int x = nt::WhereX(), y = nt::WhereY();
@@ -182,7 +212,7 @@ void CheckText(std::string_view text, unsigned selector) {
   // A command-line parameter may have blanks in front.
   const std::size_t first = text.find_first_not_of(' ');
   const std::optional<TypedNumber> param_want =
-      Reference(first == std::string_view::npos ? "" : text.substr(first));
+      EntryReference(first == std::string_view::npos ? "" : text.substr(first));
   if (!Same(nt::ParseParameter(std::string("  ") + std::string(text)), param_want))
     Fail("ParseParameter does not skip leading blanks", text);
 
@@ -193,6 +223,8 @@ void CheckText(std::string_view text, unsigned selector) {
   if (param.has_value() != acceptable)
     Fail("ParamWhole accepts what the reference refuses, or the reverse", text);
   if (param && ReferenceCompare(*param_want, *param) != 0) Fail("ParamWhole's value", text);
+  if (!Same(nt::ParseNumberEntry(text), EntryReference(text))) Fail("ParseNumberEntry", text);
+  if (nt::ParseLongIntEntry(text) != LongEntryReference(text)) Fail("ParseLongIntEntry", text);
   if (want) {
     for (Whole n : {lo, hi, Whole{0}, Whole{-1}, Whole{1}, nt::kTenTo18, -nt::kTenTo18})
       if (got->Compare(n) != ReferenceCompare(*want, n)) Fail("Compare", text);
@@ -201,15 +233,16 @@ void CheckText(std::string_view text, unsigned selector) {
   const std::optional<std::int32_t> long_want = ReferenceLongInt(text);
   if (nt::ParseLongInt(text) != long_want) Fail("ParseLongInt differs from the reference", text);
 
-  // Typed: one line, then the end of the input. The reader takes at most 255
-  // characters of a line and the first word of it.
+  // Typed: one line, then the end of the input. The reader takes the characters
+  // that fit in its field (after "n = " in column 1: columns 5 to 79, 75 of
+  // them) and the first word of the line.
   if (text.find_first_of("\r\n\b\x7f\x1b") != std::string_view::npos) return;
   for (unsigned char c : text)
     if (c < ' ' || c > '~') return;
-  std::string line(text.substr(0, 255));
+  std::string line(text.substr(0, 75));
   std::size_t a = line.find_first_not_of(' ');
   std::string word = a == std::string::npos ? "" : line.substr(a, line.find(' ', a) - a);
-  const std::optional<TypedNumber> typed = Reference(word);
+  const std::optional<TypedNumber> typed = EntryReference(word);
   const bool typed_ok = typed && typed->fraction == TypedNumber::Fraction::kZero &&
                         ReferenceCompare(*typed, lo) >= 0 && ReferenceCompare(*typed, hi) <= 0;
   Whole value = 0;
@@ -219,7 +252,7 @@ void CheckText(std::string_view text, unsigned selector) {
   if (code && *code != 100) Fail("GetNumber ended otherwise than at the end of the input", text);
   if (typed_ok && ReferenceCompare(*typed, value) != 0) Fail("GetNumber's value", text);
 
-  const std::optional<std::int32_t> typed_long = ReferenceLongInt(word);
+  const std::optional<std::int32_t> typed_long = LongEntryReference(word);
   std::int32_t long_value = 0;
   code = Typed(line + "\r", [&] { long_value = nt::GetLongInt(1, 1, "n = ", "", -1000, 1000000); });
   const bool long_ok = typed_long && *typed_long >= -1000 && *typed_long <= 1000000;

@@ -1,15 +1,21 @@
 #include "support/session.h"
 
+#include "console/entry.h"
+
 namespace nt::testing {
 
 Session::Session(std::string keys) {
   ResetConsole();
+  ResetEntries();
   auto backend = MakeMemoryScriptBackend(std::move(keys));
   backend_ = backend.get();
   InstallBackend(std::move(backend));
 }
 
-Session::~Session() { ResetConsole(); }
+Session::~Session() {
+  ResetConsole();
+  ResetEntries();
+}
 
 std::optional<int> Session::Run(const std::function<void()>& body) { return RunUntilStop(body); }
 

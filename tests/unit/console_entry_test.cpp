@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/numtext.h"
+#include "console/table.h"
 #include "support/session.h"
 
 namespace nt {
@@ -43,7 +44,20 @@ TEST(GetNumber, WhatIsAcceptedOrRefused) {
       {".5", std::nullopt},
       {"5.", std::nullopt},
       {"1e", std::nullopt},
-      {"--5", std::nullopt},
+      // integer expressions, evaluated exactly
+      {"2^59-1", 576460752303423487},
+      {"10^18", kTenTo18},
+      {"(10^18-1)/9", 111111111111111111},
+      {"--5", 5},
+      {"2^70", std::nullopt},           // beyond the bounds
+      {"2^70/2^20", 1125899906842624},  // an intermediate beyond the bounds is no fault
+      {"10^18+1", std::nullopt},
+      {"7/2", std::nullopt},       // not exact
+      {"2^40+0.5", std::nullopt},  // a fraction in an expression
+      {"3 + 4", 3},                // the entry ends at the first blank
+      {"3\xc3\x97"
+       "7",
+       std::nullopt},  // 3×7: × has no glyph on the screen
   };
   for (const Case& c : cases) {
     Session s(std::string(c.typed) + "\r99\r");
@@ -86,16 +100,20 @@ TEST(GetNumber, ARefusalErasesTheTypedTextAndKeepsPromptAndHint) {
   EXPECT_EQ(s.Row(6), kHint);
 }
 
-TEST(GetNumber, ARefusedLineThatWrappedIsErasedOnEveryRowAndTheHintRestored) {
-  // 90 characters after a prompt of 4 run over the hint row and onto the next.
+TEST(GetNumber, TheLineStopsBeforeTheEndOfItsRowAndTheHintStays) {
+  // 90 characters typed after a prompt of 4: the field ends in column 79, so
+  // that neither the echo nor the cursor reaches the hint row.
   Session s(std::string(90, 'x') + "\r");
   GotoXY(1, 4);
   Write("below");
   EXPECT_EQ(s.Run([] { GetNumber(1, 1, "n = ", kHint, 1, 100); }), 100);
   EXPECT_EQ(s.Row(1), "n = Runtime error 100 at 0000:0000.");
   EXPECT_EQ(s.Row(2), kHint);
-  EXPECT_EQ(s.Row(3), "") << "the rest of the typed line is gone";
-  EXPECT_EQ(s.Row(4), "below") << "rows below the typed line are kept";
+  EXPECT_EQ(s.Row(3), "");
+  EXPECT_EQ(s.Row(4), "below");
+  Session t(std::string(74, '0') + "7" + "123\r");
+  EXPECT_EQ(GetNumber(1, 1, "n = ", kHint, 1, 100), 7) << "the characters past column 79 are ignored";
+  EXPECT_EQ(t.Row(1), "n = " + std::string(74, '0') + "7");
 }
 
 TEST(GetNumber, EnterAloneLeavesTheCursorAfterThePromptAndTheHintIntact) {
@@ -181,11 +199,115 @@ TEST(GetNumber, BackspaceEditsTheLine) {
   EXPECT_EQ(s.Row(1), "n = 12");
 }
 
-TEST(GetNumber, ExtendedKeysHaveNoPlaceInTheLine) {
-  Session s(
-      "1\x1b[A"
-      "2\r");
+TEST(GetNumber, ExtendedKeysOtherThanTheEditingKeysHaveNoPlaceInTheLine) {
+  // PgUp, PgDn, Ins, F1; Up with no entry kept before.
+  Session s("1\x1b[5~\x1b[6~\x1b[2~\x1bOP\x1b[A2\r");
   EXPECT_EQ(GetNumber(1, 1, "n = ", "", 1, 100), 12);
+  EXPECT_EQ(s.Row(1), "n = 12");
+}
+
+// The editing keys as a terminal sends them.
+constexpr const char* kLeft = "\x1b[D";
+constexpr const char* kRight = "\x1b[C";
+constexpr const char* kHome = "\x1b[H";
+constexpr const char* kEnd = "\x1b[F";
+constexpr const char* kDelete = "\x1b[3~";
+constexpr const char* kUp = "\x1b[A";
+constexpr const char* kDown = "\x1b[B";
+
+std::string Keys(std::initializer_list<const char*> pieces) {
+  std::string keys;
+  for (const char* piece : pieces) keys += piece;
+  return keys;
+}
+
+TEST(ReadLine, TheLineIsEditedAtTheCursor) {
+  struct Case {
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {Keys({"123", kLeft, "4"}), "1243"},                  // typing inserts at the cursor
+      {Keys({"123", kLeft, kLeft, "\b"}), "23"},            // Backspace: the one before it
+      {Keys({"123", kLeft, kLeft, kDelete}), "13"},         // Delete: the one under it
+      {Keys({"123", kHome, "9"}), "9123"},                  // Home
+      {Keys({"123", kHome, kEnd, "9"}), "1239"},            // End
+      {Keys({"123", kHome, kDelete, kRight, "x"}), "2x3"},  // Right
+      {Keys({"12", kLeft, kLeft, kLeft, "0", kRight, kRight, kRight, "3"}), "0123"},  // the ends hold
+      {Keys({"12", kHome, "\b", kEnd, kDelete}), "12"},  // nothing to remove there
+  };
+  for (const Case& c : cases) {
+    Session s(c.keys + "\r");
+    GotoXY(5, 3);
+    EXPECT_EQ(ReadLine(), c.line) << c.line;
+    EXPECT_EQ(s.Row(3), std::string(4, ' ') + c.line) << "the echo is the line: " << c.line;
+    EXPECT_EQ(WhereX(), 1) << "Enter ends the line wherever the cursor is";
+    EXPECT_EQ(WhereY(), 4);
+  }
+}
+
+TEST(ReadLine, AMaximumLengthHoldsWhileEditing) {
+  Session s(Keys({"1234", kHome, "9", kDelete, "9\r"}));
+  GotoXY(5, 3);
+  EXPECT_EQ(ReadLine(4), "9234") << "a full field takes nothing more until a character goes";
+}
+
+TEST(GetNumber, UpAndDownRecallTheEntriesAcceptedBefore) {
+  // Entries 1, 2, 9 (refused), 2, 3, 3 at bounds 1..3, then Up and Down at a
+  // later prompt: the most recent first, a refused entry never, an entry equal
+  // to the one before it once (the entries kept are 1, 2, 3).
+  struct Case {
+    std::string keys;
+    Whole value;
+  } cases[] = {
+      {Keys({kUp, "\r"}), 3},
+      {Keys({kUp, kUp, "\r"}), 2},
+      {Keys({kUp, kUp, kUp, "\r"}), 1},
+      {Keys({kUp, kUp, kUp, kUp, "\r"}), 1},  // no further back than the first
+      {Keys({kUp, kUp, kDown, "\r"}), 3},
+      {Keys({"4", kUp, kDown, "\r"}), 4},   // Down past the newest: the line typed
+      {Keys({kUp, kUp, "0", "\r"}), 20},    // the cursor at the end of the recalled text
+      {Keys({kUp, kHome, "1", "\r"}), 13},  // and the recalled text edited
+  };
+  for (const Case& c : cases) {
+    Session s("1\r2\r9\r2\r3\r3\r" + c.keys);
+    for (int i = 0; i < 5; ++i) GetNumber(1, i + 1, "n = ", "", 1, 3);
+    EXPECT_EQ(GetNumber(1, 10, "n = ", "", 1, 100), c.value) << c.value;
+  }
+}
+
+TEST(GetNumber, UpRecallsTheEntryAsTyped) {
+  Session s(Keys({"2^5\r", kUp, "-1\r"}));
+  EXPECT_EQ(GetNumber(1, 1, "a = ", "", 1, 100), 32);
+  EXPECT_EQ(GetNumber(1, 2, "b = ", "", 1, 100), 31);
+  EXPECT_EQ(s.Row(2), "b = 2^5-1");
+}
+
+TEST(GetNumber, EscapeEndsTheProgramWithItsScreenKept) {
+  Session s("7\r12\x1b");
+  Whole first = 0;
+  EXPECT_EQ(s.Run([&] {
+    first = GetNumber(1, 1, "a = ", kHint, 1, 100);
+    GetNumber(1, 2, "b = ", kHint, 1, 100);
+  }),
+            0);
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(s.Row(1), "a = 7");
+  EXPECT_EQ(s.Row(2), "b = 12") << "what was typed stays";
+  EXPECT_EQ(s.Row(3), kHint);
+  Session t("\x1b");
+  EXPECT_EQ(t.Run([] { ReadLine(); }), 0);
+}
+
+TEST(GetNumber, EscapeAtATablesFirstPromptEndsItAsItsEscapeDoes) {
+  Session s("\x1b");
+  EXPECT_EQ(s.Run([] {
+    BeginTable();
+    WriteLn("Display j! (mod m)");
+    GetNumber(WhereX(), WhereY(), "m = ", kHint, 1, 100);
+  }),
+            0);
+  EXPECT_EQ(s.Transcript(), "Display j! (mod m)\nm =\n" + std::string(kHint) + "\n\f\n")
+      << "the screen as it stood, then cleared";
 }
 
 TEST(ReadLine, AMaximumLengthIgnoresFurtherCharactersButNotEditing) {
@@ -248,7 +370,7 @@ TEST(AskInPlace, ARefusalIsErasedInPlaceWithItsReasonBelowUntilAValueIsTaken) {
   EXPECT_EQ(WhereY(), 6);
 }
 
-TEST(AskInPlace, ALongRefusedLineIsErasedAndTheReasonItRanOverWrittenAgain) {
+TEST(AskInPlace, ALongRefusedLineNeverRunsOverTheReason) {
   Session s("0\r" + std::string(85, '9') + "\r");
   EXPECT_EQ(s.Run([] { AskSize(1, 1); }), 100);
   EXPECT_EQ(s.Row(1), "m = Runtime error 100 at 0000:0000.");

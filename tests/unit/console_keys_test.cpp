@@ -50,9 +50,13 @@ TEST(ScriptKeys, Decoding) {
       {"\x1b[1;5A", {X(72)}},  // a modifier does not change the key
       {"\x1b[Zq", {C('q')}},   // an unknown sequence is no key
       {"\x1b[99~q", {C('q')}},
-      {"\xe2\x89\xa1", {C(240)}},   // ≡ is code 240 of code page 437
-      {"\xc3\xa9", {C(130)}},       // é
-      {"a\0b"s, {C('a'), C('b')}},  // a NUL is no key
+      {"\xe2\x89\xa1", {C(240)}},  // ≡ is code 240 of code page 437
+      {"\xc3\xa9", {C(130)}},      // é
+      {"3\xc3\x97"
+       "7",
+       {C('3'), C(kKeyUnshowable), C('7')}},  // × has no code: a key of its own
+      {"\xff", {C(kKeyUnshowable)}},          // nor has a byte that is no UTF-8
+      {"a\0b"s, {C('a'), C('b')}},            // a NUL is no key
   };
   for (const Case& c : cases) EXPECT_EQ(Keys(c.bytes), c.keys) << ::testing::PrintToString(c.bytes);
 }

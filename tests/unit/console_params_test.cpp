@@ -67,6 +67,12 @@ TEST(CommandLine, ABadParameterIsAUsageErrorOrIsLeftToTheKeyboard) {
       {"x", "0", "prog: a must be an integer with |a| ≤ 10^18 (got \"x\")"},
       {"3", "7x", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"7x\")"},
       {"3", "", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"\")"},
+      // An expression out of bounds, inexact, with a fraction or a blank.
+      {"3", "2^70", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"2^70\")"},
+      {"3", "10^18+1", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"10^18+1\")"},
+      {"3", "7/2", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"7/2\")"},
+      {"2^40+0.5", "7", "prog: a must be an integer with |a| ≤ 10^18 (got \"2^40+0.5\")"},
+      {"3", "2^5 ", "prog: m must be an integer with 0 < m ≤ 10^18 (got \"2^5 \")"},
       // What is given stays on one line, in quotes.
       {"3\n4", "7", "prog: a must be an integer with |a| ≤ 10^18 (got \"3\\x0a4\")"},
       {"\"\\\x1b[2J", "7", "prog: a must be an integer with |a| ≤ 10^18 (got \"\\\"\\\\\\x1b[2J\")"},
@@ -82,6 +88,20 @@ TEST(CommandLine, ABadParameterIsAUsageErrorOrIsLeftToTheKeyboard) {
     CommandLine asking(args.argc(), args.argv(), ask);
     EXPECT_FALSE(asking.Taken()) << c.a << " " << c.m;
   }
+}
+
+TEST(CommandLine, IntegerExpressions) {
+  const Parameters stop{OnBadParameter::kStop, {{kA, kM}}};
+  Argv args({"-(10^9-1)", "10^18-11"});
+  CommandLine line(args.argc(), args.argv(), stop);
+  ASSERT_TRUE(line.Taken());
+  EXPECT_EQ(line[0], -999999999);
+  EXPECT_EQ(line[1], 999999999999999989);
+  Argv more({" 2^59-1", "(10^18-1)/9"});
+  CommandLine blanks_before(more.argc(), more.argv(), stop);
+  ASSERT_TRUE(blanks_before.Taken()) << "blanks before a parameter are skipped, as before a number";
+  EXPECT_EQ(blanks_before[0], 576460752303423487);
+  EXPECT_EQ(blanks_before[1], 111111111111111111);
 }
 
 TEST(CommandLine, OneNumberOrSeveral) {
@@ -120,6 +140,8 @@ TEST(CommandLine, RoundedParameters) {
       {"-0.6", -1},       {"100.5", 100}, {"100.6", std::nullopt}, {"-100.5", -100},
       {"-100.6", std::nullopt},           {"1E300", std::nullopt}, {"-1E300", std::nullopt},
       {"abc", std::nullopt},
+      // an expression is an integer: nothing to round
+      {"10^2", 100},      {"10^2+1", std::nullopt},   {"-(10^2)", -100},
   };
   // clang-format on
   for (const Case& c : cases) {

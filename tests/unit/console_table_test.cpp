@@ -201,11 +201,12 @@ TEST(AskNumber, EscapeAbandonsThePromptButTheEndOfTheInputIsNoEscape) {
 
 TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
   {
-    // Outside it Escape is no key of a line.
+    // Outside it Escape at a line ends the program.
     Session s(
         "1\x1b"
         "2\r");
-    EXPECT_EQ(GetNumber(1, 1, "n = ", "", 0, 100), 12);
+    EXPECT_EQ(s.Run([] { GetNumber(1, 1, "n = ", "", 0, 100); }), 0);
+    EXPECT_EQ(s.Row(1), "n = 1");
   }
   {
     // A choice among keys, two reads into the ask: abandoned, nothing returned.
@@ -230,11 +231,20 @@ TEST(AbandonOnEscape, ReachesEveryReadOfTheAskAndNoOther) {
     EXPECT_EQ(n, 7);
   }
   {
-    // Outside it Escape is no choice either.
+    // Outside it Escape at a choice ends the program, or is the choice that
+    // ends it where there is one.
     Session s(
         "\x1b"
         "e");
-    EXPECT_EQ(ReadChoice("E"), 'E');
+    EXPECT_EQ(s.Run([] { ReadChoice("E"); }), 0);
+    EXPECT_EQ(ReadKey(), Key::Char('e')) << "nothing more was read";
+    Session t("\x1b");
+    EXPECT_EQ(ReadChoice("ABE", 'E'), 'E');
+  }
+  {
+    // Inside it Escape abandons even a choice that the end of the input answers.
+    Session s("\x1b");
+    EXPECT_EQ(AbandonOnEscape([] { return ReadChoice("ABE", 'E'); }), std::nullopt);
   }
 }
 

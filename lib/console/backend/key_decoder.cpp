@@ -111,9 +111,8 @@ std::optional<Key> KeyDecoder::Next() {
         bytes += static_cast<char>(c);
       }
       std::size_t i = 0;
-      int code = UnicodeToCp437(NextCodePoint(bytes, i));
-      if (code > 0) return Key::Char(code);  // never a NUL
-      continue;
+      const int code = UnicodeToCp437(NextCodePoint(bytes, i));
+      return Key::Char(code > 0 ? code : kKeyUnshowable);  // never a NUL
     }
     return Key::Char(b);
   }

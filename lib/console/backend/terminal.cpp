@@ -208,9 +208,9 @@ class TerminalBackend : public Backend {
     }
     if (ch == '\r' || ch == '\n') return Key::Char(kKeyEnter);
     if (ch == 0x7F || ch == 0x08) return Key::Char(kKeyBackspace);
-    int code = UnicodeToCp437(static_cast<char32_t>(ch));
-    if (code < 0) return std::nullopt;
-    return Key::Char(code);
+    if (ch == 0) return std::nullopt;  // no key of the keyboard has the character 0
+    const int code = UnicodeToCp437(static_cast<char32_t>(ch));
+    return Key::Char(code > 0 ? code : kKeyUnshowable);
   }
 
   // The curses attributes and colour pair for a cell's colours. The start-up
