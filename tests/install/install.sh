@@ -57,6 +57,14 @@ code=$?
 run nt help
 head -n 1 "$tmp/out" | grep -q '^Usage: nt ' || fail "nt help: $(head -n 1 "$tmp/out")"
 grep -q 'nt test' "$tmp/out" && fail "the installed nt help names the clone's commands"
+# A text of the launcher's own that cannot be written: exit code 1 and one line.
+for args in list help "help certify" --version ""; do
+  # shellcheck disable=SC2086
+  PATH="$prefix/bin:$system_path" nt $args </dev/null >/dev/full 2>"$tmp/err"
+  code=$?
+  [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "nt: cannot write to standard output" ] ||
+    fail "nt $args >/dev/full: exit code $code, standard error '$(cat "$tmp/err")'"
+done
 run nt
 [ "$(sed -n 1p "$tmp/out")" = "NT Suite $(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"): 36 programs for elementary number theory." ] ||
   fail "nt without a terminal starts: $(sed -n 1p "$tmp/out")"
