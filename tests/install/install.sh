@@ -106,7 +106,8 @@ done
 MANPATH=$prefix/share/man MANWIDTH=80 man nt-certify 2>/dev/null | grep -q '^       nt-certify - ' ||
   fail "man nt-certify does not find the page"
 
-# The completion: after nt, the commands and the programs; after nt help, the programs.
+# The completion: after nt, the commands and the programs; after nt help, the
+# programs; after a program, --help and --version.
 complete_words() {
   PATH="$prefix/bin:$system_path" bash -c '
     . "$1"; shift
@@ -119,6 +120,24 @@ complete_words() {
   fail "nt l<Tab>: $(complete_words nt l | tr '\n' ' ')"
 [ "$(complete_words nt help ce)" = "certify" ] || fail "nt help ce<Tab>: $(complete_words nt help ce | tr '\n' ' ')"
 [ "$(complete_words nt '' | wc -l)" = 40 ] || fail "nt <Tab> offers $(complete_words nt '' | wc -l) words, not 36 and 4"
-[ -z "$(complete_words nt power-mod '')" ] || fail "after a program's name the completion offers words"
+# After a program's name, its options; after its numbers, only for a word that
+# starts with "--"; nothing after another command. The words typed so far, the
+# last one the word completed ("_" for an empty one); what is offered.
+while IFS=';' read -r typed offered; do
+  read -r -a words <<<"$typed"
+  [ "${words[-1]}" = _ ] && words[-1]=""
+  got=$(complete_words "${words[@]}" | paste -sd ' ')
+  [ "$got" = "$offered" ] || fail "completion of '$typed': '$got', expected '$offered'"
+done <<'EOS'
+nt power-mod _;--help --version
+nt certify --v;--version
+nt power-mod 3 _;
+nt power-mod 3 5 --h;--help
+nt power-mod 3 -;
+nt list _;
+nt help power-mod _;
+nt --version _;
+nt powr-mod _;
+EOS
 
 finish
