@@ -4,12 +4,12 @@
     manpage.py --program NAME --help FILE --about FILE --version V --out nt-NAME.1.gz
     manpage.py --launcher --help FILE --data DIR --version V --out nt.1.gz
 
-A help text is: line 1 "Usage: " and the synopsis (more usage lines may follow
-it); a blank line; the description, in paragraphs; then sections, each a heading
-at column 1 ending in ":" with its lines indented by two blanks. The page maps
-the synopsis to SYNOPSIS (the program run as "nt NAME"), the description to
-DESCRIPTION and each section to a section of its name in capitals, its lines kept
-as they stand. A program's page is named after the command that runs it,
+A help text is: line 1 "Usage: " and the synopsis, the command as the installed
+suite runs it ("nt NAME ..."; more usage lines may follow it); a blank line; the
+description, in paragraphs; then sections, each a heading at column 1 ending in
+":" with its lines indented by two blanks. The page maps the synopsis to
+SYNOPSIS, the description to DESCRIPTION and each section to a section of its
+name in capitals, its lines kept as they stand (the examples run nt too). A program's page is named after the command that runs it,
 nt-NAME(1), and its NAME line is the program's about line. The launcher's page
 nt(1) adds the programs by kind, from DIR/catalogue and each program's about.
 """
@@ -31,12 +31,14 @@ def escape(text):
     return text
 
 
-def parse_help(text, name):
+def parse_help(text, name, command):
     """The synopsis lines, the description paragraphs and the sections of a
-    help text, as (synopsis, paragraphs, [(heading, lines)])."""
+    help text, as (synopsis, paragraphs, [(heading, lines)]). Its first line is
+    "Usage: " and the command that runs it."""
     lines = text.rstrip("\n").split("\n")
-    if not lines or not lines[0].startswith("Usage: "):
-        raise SystemExit(f"manpage: the help of {name} must start with 'Usage: '")
+    usage = f"Usage: {command}"
+    if not lines or not (lines[0] == usage or lines[0].startswith(usage + " ")):
+        raise SystemExit(f"manpage: the help of {name} must start with '{usage}'")
     synopsis = []
     i = 0
     while i < len(lines) and lines[i].strip():
@@ -64,11 +66,6 @@ def parse_help(text, name):
             body.pop()
         sections.append((heading, body))
     return synopsis, paragraphs, sections
-
-
-def as_command(line, name):
-    """A line that runs the program by its own name, run through nt instead."""
-    return re.sub(r"(^|\| )" + re.escape(name) + r"(?=\s|$)", lambda m: m.group(1) + "nt " + name, line)
 
 
 ITEM = re.compile(r"^(\S(?:.*?\S)?)\s{2,}(\S.*)$")
@@ -172,15 +169,13 @@ def catalogue(data):
 
 def program_page(opts):
     about = first_line(opts.about)
-    synopsis, paragraphs, sections = parse_help(read(opts.help), opts.program)
-    synopsis = [as_command(line, opts.program) for line in synopsis]
-    sections = [(h, [as_command(l, opts.program) for l in b] if h == "Example" else b) for h, b in sections]
+    synopsis, paragraphs, sections = parse_help(read(opts.help), opts.program, f"nt {opts.program}")
     return page(f"nt-{opts.program}", opts.version, f"nt-{opts.program} - {about}", synopsis, paragraphs,
                 sections, see_also=["nt"])
 
 
 def launcher_page(opts):
-    synopsis, paragraphs, sections = parse_help(read(opts.help), "nt")
+    synopsis, paragraphs, sections = parse_help(read(opts.help), "nt", "nt")
     groups = catalogue(opts.data)
     width = max(len(name) for _, entries in groups for name, _ in entries) + 2
     programs = [".SH PROGRAMS", "Each runs as \\fBnt\\fR \\fIPROGRAM\\fR; its page is \\fBnt\\-\\fR\\fIPROGRAM\\fR(1)."]

@@ -5,7 +5,10 @@
 
 - index.html: the catalogue, grouped as programs/catalogue groups the programs,
   each with its about line and its help text (programs/<name>/help);
-- <name>.html: one page per program, which runs it in the browser;
+- <name>.html: one page per program, which runs it in the browser, with its
+  help text; in both, each example that gives the program parameters
+  (nt certify 32609) links to the program's page with them
+  (certify.html?args=32609);
 - page.js, worker.js, site.js, site.css from web/site; nt-suite.js and
   nt-suite.wasm, the one module of the suite; xterm/ with xterm.js and its
   stylesheet and licence;
@@ -29,9 +32,11 @@ import hashlib
 import html
 import json
 import os
+import re
 import shutil
 import struct
 import sys
+import urllib.parse
 import zlib
 
 CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; "
@@ -71,6 +76,29 @@ def program_texts(root, name):
     about = read_text(about_path).strip().splitlines()[0]
     help_text = read_text(help_path).rstrip("\n")
     return about, help_text
+
+
+# An example that gives the program parameters: the command (nt NAME ARGS) at
+# the end of its line, maybe after a pipe; its words plain numbers and
+# expressions, nothing a shell would take apart.
+EXAMPLE = re.compile(r"^(.*?)(nt ([a-z0-9-]+) ([-+*/^().0-9A-Za-z]+(?: [-+*/^().0-9A-Za-z]+)*))$")
+
+
+def help_html(name, help_text):
+    """The help text as HTML, each example with parameters a link to the
+    program's page with them (certify.html?args=32609)."""
+    out = []
+    in_example = False
+    for line in help_text.split("\n"):
+        if not line.startswith(" "):
+            in_example = line == "Example:"
+        match = EXAMPLE.match(line) if in_example else None
+        if match and match.group(3) == name:
+            href = f"{name}.html?" + urllib.parse.urlencode({"args": match.group(4)})
+            out.append(f'{html.escape(match.group(1))}<a href="{html.escape(href)}">{html.escape(match.group(2))}</a>')
+        else:
+            out.append(html.escape(line))
+    return "\n".join(out)
 
 
 def fill(template, values):
@@ -207,12 +235,12 @@ def main():
         for name in names:
             about, help_text = program_texts(root, name)
             values = {"CSP": CSP_META, "NAME": html.escape(name), "KIND": html.escape(kind),
-                      "ABOUT": html.escape(about), "HELP": html.escape(help_text)}
+                      "ABOUT": html.escape(about), "HELP": help_html(name, help_text)}
             files[f"{name}.html"] = fill(program_page, values).encode("utf-8")
             items.append(
                 f'<li><a class="name" href="{html.escape(name)}.html">{html.escape(name)}</a> '
                 f'<span class="about">{html.escape(about)}</span>\n'
-                f'<details><summary>help</summary><pre>{html.escape(help_text)}</pre></details></li>')
+                f'<details><summary>help</summary><pre>{help_html(name, help_text)}</pre></details></li>')
         sections.append(f'<section>\n<h2>{html.escape(kind)}</h2>\n<ul>\n' + "\n".join(items) + "\n</ul>\n</section>")
     index = fill(read_text(os.path.join(site, "index.html")), {"CSP": CSP_META, "CATALOGUE": "\n".join(sections)})
     files["index.html"] = index.encode("utf-8")

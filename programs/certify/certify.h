@@ -66,6 +66,10 @@ inline void WitnessFactor(Proof& s, Whole q) {
       WriteLn("Unable to find a such that a^", e, " is not ≡ 1");
       WriteLn("(mod ", p, ").  Hence ", p, " is probably ");
       WriteLn("composite.  Try some spsp tests.");
+      // The tests it suggests: every composite up to 10^18 fails one of the
+      // first twelve prime bases.
+      if (const int witness = LeastStrongWitness(p); witness != 0)
+        WriteLn(p, " is composite: it fails the strong pseudoprime test to base ", witness, ".");
       Halt(0);
     }
     const Whole b = PowerMod(a, e, p);

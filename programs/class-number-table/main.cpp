@@ -15,6 +15,7 @@
 #include "console/printer.h"
 #include "console/program.h"
 #include "console/table.h"
+#include "jump_entry.h"
 
 using namespace nt;
 
@@ -130,8 +131,9 @@ void Main() {
               // The user types │d│; line │d│ div 4 stands near the middle of the page.
               // Escape at the prompt leaves the page as it was.
               if (const std::optional<std::int32_t> magnitude = AbandonOnEscape([] {
-                    return GetLongInt(kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
-                                      "                             (-10000 ≤ d < 0)", 1, 10000);
+                    return class_number_table::GetMagnitude(
+                        kPromptColumn, kPromptRow, "Jump to discriminants near d = -",
+                        "                             (-10000 ≤ d < 0)", 1, 10000);
                   }))
                 first = std::clamp(*magnitude / 4 - 10, 1, kLastFirst);
             }

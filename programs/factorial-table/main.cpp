@@ -125,7 +125,7 @@ void Main() {
             const Whole last = m >= kPrintLimit + 1 ? kPrintLimit : m;
             SendToPrinter(
                 {.clear = PrintOut::Clear::kRows25And24,
-                 .message = Concat("Sending j! (mod ", m, ") to the printer, for 0 ≤ j < ", last, " ... "),
+                 .message = Concat("Sending j! (mod ", m, ") to the printer, for 0 ≤ j ≤ ", last, " ... "),
                  .done = "done.",
                  .wait_ms = 2000},
                 [&] { PrintTable(last); });

@@ -24,8 +24,9 @@ std::string SearchTime(const std::string& text) {
   return text;
 }
 
-// A fractional parameter is taken to the nearest integer (ties to even).
-const Parameters kParameters{OnBadParameter::kStop, {{{"x", 0, kSearchTop, true}}}};
+// A fractional parameter is taken to the nearest integer (ties to even). The
+// command line takes what the prompt takes, the fixed answer's range included.
+const Parameters kParameters{OnBadParameter::kStop, {{{"x", 0, kTenTo18, true}}}};
 
 void Main(const CommandLine& line) {
   Whole x;

@@ -15,8 +15,8 @@ namespace {
 void Main() {
   ClrScr();
   WriteLn("     This is a demonstration of the simple algorithm described");
-  WriteLn("     in Problem *21, Section 2.4, page 83, of Quillmere");
-  WriteLn("     , Fifth Edition.  This method is SLOW when the");
+  WriteLn("     in Problem *21, Section 2.4, page 83, of Quillmere, Fifth");
+  WriteLn("     Edition.  This method is SLOW when the");
   WriteLn("     modulus is near the word length.  In such a situation one");
   WriteLn("     should use the algorithm demonstrated in product-walk-2.  The");
   WriteLn("     Mult function implemented in the ModKit unit uses both");

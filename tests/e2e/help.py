@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """The help of every program: --help, -h and --version; the help texts
 (programs/<name>/help) in their layout, each naming the parameters its program
-takes and saying what a bad one does; every Example: line run as written; and an
-option that no program knows.
+takes and saying what a bad one does, its usage and examples written as the
+installed suite runs them (nt PROGRAM ...); every Example: line run as written,
+through the launcher nt; and an option that no program knows.
 
-    help.py --bin build/bin --root .
+    help.py --bin build/bin --launcher build/tools/nt --root .
+
+The examples run with nt on PATH: the installed launcher that the build makes,
+in a temporary prefix laid out as the install lays it out, its programs those
+of --bin and its texts those of programs/.
 """
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -53,9 +59,9 @@ def fail(program, what):
     failures.append(f"{program}: {what}")
 
 
-def run(bin_dir, argv, tmp, keys=None, shell=False):
+def run(path_dir, argv, tmp, keys=None, shell=False):
     env = dict(os.environ)
-    env["PATH"] = os.path.abspath(bin_dir) + os.pathsep + env.get("PATH", "")
+    env["PATH"] = os.path.abspath(path_dir) + os.pathsep + env.get("PATH", "")
     env["NT_CONSOLE"] = "script"
     env["NT_PRINTER"] = os.path.join(tmp, "printer.txt")
     return subprocess.run(argv, input=keys, stdin=None if keys is not None else subprocess.DEVNULL,
@@ -82,7 +88,7 @@ def sections(program, text):
         if line != line.rstrip():
             fail(program, f"line {number} has trailing blanks")
     synopsis, _ = PARAMETERS.get(program, ("", ""))
-    usage = f"Usage: {program} {synopsis}".rstrip()
+    usage = f"Usage: nt {program} {synopsis}".rstrip()
     if lines[0] != usage:
         fail(program, f"line 1 is {lines[0]!r}, expected {usage!r}")
     # Blocks separated by one blank line: the synopsis, the description (one
@@ -106,7 +112,19 @@ def sections(program, text):
     return found
 
 
-def check_program(bin_dir, root, program, version, tmp):
+def installed_prefix(launcher, bin_dir, root, prefix):
+    """A prefix laid out as the install lays it out: bin/nt, the programs in
+    lib/nt-suite, their texts in share/nt-suite."""
+    os.makedirs(os.path.join(prefix, "bin"))
+    shutil.copy(launcher, os.path.join(prefix, "bin", "nt"))
+    os.makedirs(os.path.join(prefix, "lib"))
+    os.symlink(bin_dir, os.path.join(prefix, "lib", "nt-suite"))
+    os.makedirs(os.path.join(prefix, "share"))
+    os.symlink(os.path.join(root, "programs"), os.path.join(prefix, "share", "nt-suite"))
+    return os.path.join(prefix, "bin")
+
+
+def check_program(bin_dir, nt_dir, root, program, version, tmp):
     path = os.path.join(root, "programs", program, "help")
     with open(path, "rb") as f:
         raw = f.read()
@@ -167,15 +185,16 @@ def check_program(bin_dir, root, program, version, tmp):
     if proc.returncode != 2 or proc.stdout or proc.stderr.decode() != expected:
         fail(program, f"--frobnicate: exit {proc.returncode}, stdout {proc.stdout!r}, stderr {proc.stderr!r}")
 
-    # Every example runs as written, in script mode with no input of its own.
+    # Every example runs as written, through nt, in script mode with no input of
+    # its own.
     examples = parts.get("Example:", [])
     if not examples:
         fail(program, "no Example:")
     for line in examples:
         command = line.strip()
-        if not re.search(rf"(^|\| *){re.escape(program)}( |$)", command):
-            fail(program, f"the example {command!r} does not run {program}")
-        proc = run(bin_dir, command, tmp, shell=True)
+        if not re.search(rf"(^|\| *)nt {re.escape(program)}( |$)", command):
+            fail(program, f"the example {command!r} does not run nt {program}")
+        proc = run(nt_dir, command, tmp, shell=True)
         if proc.returncode != 0 or not proc.stdout.strip() or proc.stderr:
             fail(program, f"the example {command!r}: exit {proc.returncode}, stderr {proc.stderr!r}, "
                           f"{len(proc.stdout)} bytes of transcript")
@@ -184,18 +203,22 @@ def check_program(bin_dir, root, program, version, tmp):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
+    ap.add_argument("--launcher", required=True, help="the installed launcher the build makes")
     ap.add_argument("--root", required=True)
     opts = ap.parse_args()
     version = suite_version(opts.root)
     opts.bin = os.path.abspath(opts.bin)
+    opts.root = os.path.abspath(opts.root)
     programs = sorted(d for d in os.listdir(os.path.join(opts.root, "programs"))
                       if os.path.isfile(os.path.join(opts.root, "programs", d, "main.cpp")))
     for program in PARAMETERS:
         if program not in programs:
             fail(program, "no such program")
-    for program in programs:
-        with tempfile.TemporaryDirectory() as tmp:
-            check_program(opts.bin, opts.root, program, version, tmp)
+    with tempfile.TemporaryDirectory() as prefix:
+        nt_dir = installed_prefix(opts.launcher, opts.bin, opts.root, os.path.join(prefix, "nt"))
+        for program in programs:
+            with tempfile.TemporaryDirectory() as tmp:
+                check_program(opts.bin, nt_dir, opts.root, program, version, tmp)
     for line in failures:
         print("FAIL", line)
     print(f"{len(programs)} programs, {len(failures)} failures")

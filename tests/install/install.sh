@@ -63,6 +63,14 @@ done
 run nt help
 head -n 1 "$tmp/out" | grep -q '^Usage: nt ' || fail "nt help: $(head -n 1 "$tmp/out")"
 grep -q 'nt test' "$tmp/out" && fail "the installed nt help names the clone's commands"
+# A text of the launcher's own that cannot be written: exit code 1 and one line.
+for args in list help "help certify" --version ""; do
+  # shellcheck disable=SC2086
+  PATH="$prefix/bin:$system_path" nt $args </dev/null >/dev/full 2>"$tmp/err"
+  code=$?
+  [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "nt: cannot write to standard output" ] ||
+    fail "nt $args >/dev/full: exit code $code, standard error '$(cat "$tmp/err")'"
+done
 run nt
 [ "$(sed -n 1p "$tmp/out")" = "NT Suite $(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"): 36 programs for elementary number theory." ] ||
   fail "nt without a terminal starts: $(sed -n 1p "$tmp/out")"
@@ -104,7 +112,8 @@ done
 MANPATH=$prefix/share/man MANWIDTH=80 man nt-certify 2>/dev/null | grep -q '^       nt-certify - ' ||
   fail "man nt-certify does not find the page"
 
-# The completion: after nt, the commands and the programs; after nt help, the programs.
+# The completion: after nt, the commands and the programs; after nt help, the
+# programs; after a program, --help and --version.
 complete_words() {
   PATH="$prefix/bin:$system_path" bash -c '
     . "$1"; shift
@@ -117,6 +126,24 @@ complete_words() {
   fail "nt l<Tab>: $(complete_words nt l | tr '\n' ' ')"
 [ "$(complete_words nt help ce)" = "certify" ] || fail "nt help ce<Tab>: $(complete_words nt help ce | tr '\n' ' ')"
 [ "$(complete_words nt '' | wc -l)" = 40 ] || fail "nt <Tab> offers $(complete_words nt '' | wc -l) words, not 36 and 4"
-[ -z "$(complete_words nt power-mod '')" ] || fail "after a program's name the completion offers words"
+# After a program's name, its options; after its numbers, only for a word that
+# starts with "--"; nothing after another command. The words typed so far, the
+# last one the word completed ("_" for an empty one); what is offered.
+while IFS=';' read -r typed offered; do
+  read -r -a words <<<"$typed"
+  [ "${words[-1]}" = _ ] && words[-1]=""
+  got=$(complete_words "${words[@]}" | paste -sd ' ')
+  [ "$got" = "$offered" ] || fail "completion of '$typed': '$got', expected '$offered'"
+done <<'EOS'
+nt power-mod _;--help --version
+nt certify --v;--version
+nt power-mod 3 _;
+nt power-mod 3 5 --h;--help
+nt power-mod 3 -;
+nt list _;
+nt help power-mod _;
+nt --version _;
+nt powr-mod _;
+EOS
 
 finish

@@ -89,7 +89,7 @@ class ProgramPage(unittest.TestCase):
             with open(bad, "w") as f:
                 f.write("power-mod does things\n")
             for help_args, said in (([], "needs --program, --help and --about"),
-                                    (["--help", bad], "must start with 'Usage: '")):
+                                    (["--help", bad], "must start with 'Usage: nt power-mod'")):
                 with self.subTest(help_args=help_args):
                     out = os.path.join(tmp, "x.1.gz")
                     run = subprocess.run([sys.executable, GENERATOR, "--program", "power-mod", *help_args, "--about",

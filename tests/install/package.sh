@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: built with CPack from the build folder into a temporary
-# folder, its control fields and contents read with dpkg-deb, then unpacked with
-# dpkg-deb -x (never installed on this machine) and nt power-mod 3 5 7 run from
-# the unpacked tree.
+# folder, checked by lintian (when it is installed: ./nt test installs it), its
+# control fields and contents read with dpkg-deb, then unpacked with dpkg-deb -x
+# (never installed on this machine) and nt power-mod 3 5 7 run from the unpacked
+# tree.
 set -u
 build=$(cd "$1" && pwd)
 # shellcheck source=tests/support/checks.bash
@@ -19,12 +20,27 @@ if ! (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/p
   exit 1
 fi
 
+# Debian's own checker: no error and no warning (its notes for information are
+# not asked about).
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err"
+  code=$?
+  [ "$code" = 0 ] && ! grep -q '^[EW]: ' "$tmp/lintian" ||
+    fail "lintian: exit code $code: $(cat "$tmp/lintian" "$tmp/lintian.err")"
+else
+  echo "lintian is not installed: the package is not checked with it"
+fi
+
 # The control fields: name, version, architecture, and the run-time libraries
 # that dpkg-shlibdeps found: ncursesw among them.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = nt-suite ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+# The maintainer, as the build was configured (NT_PACKAGE_MAINTAINER).
+maintainer=$(sed -n 's/^NT_PACKAGE_MAINTAINER:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$maintainer" ] && [ "$(field Maintainer)" = "$maintainer" ] ||
+  fail "Maintainer: $(field Maintainer), configured: $maintainer"
 depends=$(field Depends)
 for library in libncursesw6 libc6 libstdc++6; do
   case ", $depends" in
@@ -52,12 +68,30 @@ for name in $(grep -v -e '^#' -e '^\[' "$root/programs/catalogue") nt-catalogue;
   grep -qx "\./usr/lib/nt-suite/$name" "$tmp/contents" || fail "no /usr/lib/nt-suite/$name"
 done
 for file in share/man/man1/nt.1.gz share/man/man1/nt-certify.1.gz share/bash-completion/completions/nt \
-  share/nt-suite/catalogue share/nt-suite/power-mod/about; do
+  share/nt-suite/catalogue share/nt-suite/power-mod/about share/doc/nt-suite/copyright \
+  share/doc/nt-suite/changelog.gz; do
   grep -qx "\./usr/$file" "$tmp/contents" || fail "no /usr/$file"
 done
 
 # Unpacked into a folder: the nt there runs its own programs.
 dpkg-deb -x "$deb" "$tmp/root"
+
+# The copyright file: LICENSE in the machine-readable form, its text under
+# "License: Expat"; the changelog: one entry for the version, by the maintainer.
+doc=$tmp/root/usr/share/doc/nt-suite
+{
+  printf 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\nUpstream-Name: NT Suite\n\n'
+  printf 'Files: *\nCopyright: 2026 the NT Suite authors\nLicense: Expat\n'
+  sed -n '/^Permission is hereby granted/,$p' "$root/LICENSE" | sed -e 's/^$/./' -e 's/^/ /'
+} >"$tmp/copyright"
+cmp -s "$doc/copyright" "$tmp/copyright" || fail "the copyright file: $(diff "$tmp/copyright" "$doc/copyright")"
+head -n 1 "$root/LICENSE" | grep -qx 'MIT License' && grep -qx 'Copyright 2026 the NT Suite authors' "$root/LICENSE" ||
+  fail "LICENSE is not the MIT license of the NT Suite authors"
+zcat "$doc/changelog.gz" >"$tmp/changelog"
+[ "$(sed -n 1p "$tmp/changelog")" = "nt-suite ($version) unstable; urgency=medium" ] ||
+  fail "the changelog starts with: $(sed -n 1p "$tmp/changelog")"
+grep -q "^ -- $maintainer  [A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9]\{4\} [0-9:]\{8\} +0000\$" "$tmp/changelog" ||
+  fail "the changelog's trailer: $(tail -n 1 "$tmp/changelog")"
 out=$(cd "$tmp" && PATH="$tmp/root/usr/bin:/usr/bin:/bin" LC_ALL=C.UTF-8 nt power-mod 3 5 7 </dev/null 2>"$tmp/err")
 code=$?
 [ "$code" = 0 ] || fail "the unpacked nt power-mod 3 5 7: exit code $code, $(cat "$tmp/err")"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """certify run on random numbers up to 10^18 and checked against PARI/GP: the
 verdict against isprime, with every divisor, product and power that certify shows
-as its reason checked too."""
+as its reason checked too; after "probably composite", the least base of the
+strong test that shows p composite against the one gp finds."""
 import os
 import re
 import sys
@@ -43,13 +44,23 @@ def inputs(rng):
     ps += [x | 1 for x in sizes(rng, 40)]
     ps += [2, 10, 3, 5, 9, 27, 18769, 32609, 36469, 25247, 1000003, 393427, 555771961, 1132657,
            561, 1729, 7622722964881, 999999999999999863, 999999999999999989, 10**18, 3215031751]
+    # Carmichael numbers with every a^((p-1)/2) = 1 for the 201 bases, each failing
+    # the strong test first at another base.
+    ps += [1944739341509761, 3900319470922801, 524758302666024001, 916571792029099321]
     return ps
 
 
 def check_certify(bin_dir, ps, c):
-    answers = gp("\n".join(f"print(isprime({p}))" for p in ps) + "\n")
-    for p, want in zip(ps, answers):
+    script = ["strong(b, n) = {my(d = n - 1, s = valuation(d, 2), x); d >>= s; x = Mod(b, n)^d;"
+              " if(x == 1 || x == -1, return(1)); for(i = 1, s - 1, x = x^2; if(x == -1, return(1))); 0};",
+              "witness(n) = {forprime(b = 2, 37, if(!strong(b, n), return(b))); 0};"]
+    script += [f"print(isprime({p}), \" \", witness({p}))" for p in ps]
+    answers = [line.split() for line in gp("\n".join(script) + "\n") if line.strip()]
+    for p, (want, witness) in zip(ps, answers):
         code, out = run(bin_dir, "certify", p)
+        if "is probably" in out:
+            c.check(f"certify {p}: the strong test", out.rstrip("\n").split("\n")[-1],
+                    f"{p} is composite: it fails the strong pseudoprime test to base {witness}.")
         if f"{p} is PRIME" in out or out.endswith("p = 2 is PRIME.\n"):
             verdict = "prime"
         elif "is COMPOSITE" in out or "is probably" in out:

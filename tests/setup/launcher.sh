@@ -76,6 +76,22 @@ version=$(sed -n 's/^project(nt_suite VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
 expect_run "./nt --version" 0 "NT Suite $version" "" "$root/nt" --version
 
+# A text of the launcher's own that cannot be written (a full disk, a closed
+# standard output): exit code 1 and one line on standard error.
+for args in list help "help certify" --version ""; do
+  for to in /dev/full closed; do
+    # shellcheck disable=SC2086
+    if [ "$to" = closed ]; then
+      "$root/nt" $args >&- 2>"$tmp/err" </dev/null
+    else
+      "$root/nt" $args >"$to" 2>"$tmp/err" </dev/null
+    fi
+    code=$?
+    [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "nt: cannot write to standard output" ] ||
+      fail "./nt $args to $to: exit code $code, standard error '$(cat "$tmp/err")'"
+  done
+done
+
 # Not in a terminal, ./nt writes the catalogue as text: every group in order, every
 # program once, no line wider than 80 columns.
 "$root/nt" </dev/null >"$tmp/text" 2>"$tmp/err" || fail "./nt without a terminal failed: $(cat "$tmp/err")"

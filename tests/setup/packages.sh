@@ -14,7 +14,7 @@ set -u
 # Every tool but gp and tmux (and ninja): the list names exactly those packages.
 most=$tmp/most
 tool_path "$most"
-stand_in "$most" cmake g++ python3 clang++ clang-format man dpkg-shlibdeps chromium em++ node npm
+stand_in "$most" cmake g++ python3 clang++ clang-format man dpkg-shlibdeps lintian chromium em++ node npm
 got=$(PATH="$most" "$root/nt" setup --list 2>&1)
 want="ninja-build tmux pari-gp"
 [ "$got" = "$want" ] || fail "with gp, tmux and ninja off PATH the list is '$got', not '$want'"
@@ -48,7 +48,7 @@ want="ninja-build tmux pari-gp libclang-rt-dev"
 # empty for scripts.
 all=$tmp/all
 tool_path "$all"
-stand_in "$all" cmake g++ python3 ninja tmux gp clang++ clang-format man dpkg-shlibdeps chromium em++ node npm
+stand_in "$all" cmake g++ python3 ninja tmux gp clang++ clang-format man dpkg-shlibdeps lintian chromium em++ node npm
 got=$(PATH="$all" "$root/nt" setup --list 2>"$tmp/said")
 [ -z "$got" ] || fail "with every tool there the set-up still finds missing: $got"
 [ "$(cat "$tmp/said")" = "nt: nothing is missing: every package the build and the tests need is installed" ] ||

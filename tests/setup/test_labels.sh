@@ -34,8 +34,8 @@ as_user "$build_only" 1000
 # Every tool there.
 all=$tmp/all
 tool_path "$all"
-stand_in "$all" cmake ctest g++ python3 ninja tmux gp clang++ clang-format man dpkg-shlibdeps chromium em++ emcmake \
-  node npm
+stand_in "$all" cmake ctest g++ python3 ninja tmux gp clang++ clang-format man dpkg-shlibdeps lintian chromium em++ \
+  emcmake node npm
 as_user "$all" 1000
 
 # run PATH ARGS...: ./nt test ARGS, its standard error in $tmp/err, its exit code
@@ -82,13 +82,13 @@ done <<'EOS'
 -L oracle;pari-gp
 -L tmux;tmux
 -L fuzz;clang libclang-rt-dev
--L install;man-db dpkg-dev
+-L install;man-db dpkg-dev lintian
 -L unit|oracle;pari-gp
 -L web;everything
 -L e;everything
 -L nothing-of-that-name;everything
 -L unit -U -I 1,5;everything
--LE web;tmux pari-gp clang libclang-rt-dev man-db dpkg-dev
+-LE web;tmux pari-gp clang libclang-rt-dev man-db dpkg-dev lintian
 -R e2e/power-mod;everything
 ;everything
 EOS

@@ -44,7 +44,7 @@ tmux_wait '^                           FACTORIALS \(MOD 999983\)$'
 tmux_wait '^  1009   424533  35331 566504 822061  24800 360250 145829 460437 571859 302216$'
 
 tmux_keys p
-tmux_wait '^Sending j! \(mod 999983\) to the printer, for 0 ≤ j < 599 \.\.\. done\.$'
+tmux_wait '^Sending j! \(mod 999983\) to the printer, for 0 ≤ j ≤ 599 \.\.\. done\.$'
 tmux_wait '^    PgUp         PgDn         Jump         Modulus         Print         Esc$'
 tmux_wait '^  1009   424533' 1
 expect_eq "$(wc -l < "$tmp/printer.txt")" "65" "printed lines (title, heading, 60 rows, empties)"

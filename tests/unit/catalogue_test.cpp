@@ -46,10 +46,11 @@ TEST(Catalogue, HelpTextOrTheAboutLine) {
   const std::vector<Group> groups = ReadCatalogue(NT_FIXTURE_DIR);
   const std::vector<std::string> help = SplitLines(ReadHelp(NT_FIXTURE_DIR, groups[0].entries[0]));
   ASSERT_GE(help.size(), 3u);
-  EXPECT_EQ(help[0], "Usage: power-mod [a k m]");
+  EXPECT_EQ(help[0], "Usage: nt power-mod [a k m]");
   EXPECT_EQ(help[2], "Finds a^k (mod m) by right-to-left binary powering and shows the chain of");
   // A program without a help text: its usage line and about line.
-  EXPECT_EQ(ReadHelp(NT_FIXTURE_DIR, Entry{"no-help", "what it does"}), "Usage: no-help\n\nwhat it does\n");
+  EXPECT_EQ(ReadHelp(NT_FIXTURE_DIR, Entry{"no-help", "what it does"}),
+            "Usage: nt no-help\n\nwhat it does\n");
 }
 
 TEST(Catalogue, WrapBreaksAtBlanksAndCountsCells) {

@@ -48,6 +48,17 @@ async function catalogue({ t, base, browser }) {
       t.check(group.helps[i] === help, `${name}: the catalogue shows its help text`);
     });
   }
+  // Each example with parameters links to the program's page with them; one
+  // without (a pipe into det-walk) is no link.
+  const links = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('main li')].map((li) => [
+    li.querySelector('a.name').textContent,
+    [...li.querySelectorAll('details pre a')].map((a) => `${a.getAttribute('href')} ${a.textContent}`)])));
+  t.check(JSON.stringify(links.certify) === JSON.stringify(['certify.html?args=32609 nt certify 32609']) &&
+          JSON.stringify(links['least-root']) ===
+            JSON.stringify(['least-root.html?args=7 nt least-root 7', 'least-root.html?args=7+3 nt least-root 7 3']) &&
+          links['lucas-doubling'][0] === 'lucas-doubling.html?args=100+3+-2+1000 nt lucas-doubling 100 3 -2 1000' &&
+          links['det-walk'].length === 0,
+  'the examples with parameters link to their pages', JSON.stringify(links));
   // Opening one: its page starts the program, which asks for its numbers.
   await Promise.all([page.waitForNavigation(), page.click('a.name[href="power-mod.html"]')]);
   await page.waitForFunction(() => window.ntPage && ntPage.waitingAfter === 0, { timeout: 20000 });

@@ -67,7 +67,7 @@ std::vector<Group> ReadCatalogue(const std::string& dir) {
 std::string ReadHelp(const std::string& dir, const Entry& entry) {
   std::string help;
   if (ReadFile(dir + "/" + entry.name + "/help", help)) return help;
-  return "Usage: " + entry.name + "\n\n" + entry.about + "\n";
+  return "Usage: nt " + entry.name + "\n\n" + entry.about + "\n";
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

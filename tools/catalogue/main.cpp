@@ -338,7 +338,9 @@ int main(int argc, char** argv) {
   }
   if (options.text) {
     std::cout << PlainText(groups, options.command, kVersion);
-    return std::cout.flush() ? 0 : 1;
+    if (std::cout.flush()) return 0;
+    std::cerr << "nt: cannot write to standard output\n";
+    return 1;
   }
   return nt::RunProgram(1, argv, Main);
 }

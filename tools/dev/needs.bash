@@ -25,6 +25,7 @@ nt_test_needs=(
   "libclang-rt-dev fuzzer: fuzz"
   "man-db man install"
   "dpkg-dev dpkg-shlibdeps install"
+  "lintian lintian install"
   "chromium chromium web"
   "clang-format clang-format"
 )

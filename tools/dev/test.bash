@@ -11,7 +11,7 @@
 # its tests need everything.
 nt_label_targets=(
   "unit unit_tests"
-  "e2e programs"
+  "e2e programs nt_launcher"
   "oracle oracle_tests"
   "tmux programs"
   "fuzz fuzz_tests"

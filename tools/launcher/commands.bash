@@ -98,24 +98,39 @@ nt_unknown() {
   exit 2
 }
 
+# Writes the launcher's own text on standard output. A write that fails (standard
+# output closed, or a full disk) ends nt with exit code 1 and one line on
+# standard error, as a program's --help does.
+nt_write() {
+  printf '%s' "$1" 2>/dev/null || {
+    echo "nt: cannot write to standard output" >&2
+    exit 1
+  }
+}
+
 nt_usage_error() {
   echo "nt: $1; '$nt_command help' tells how to use it" >&2
   exit 2
 }
 
 # nt help: the launcher's help; nt help PROGRAM: the program's.
+# The text is read whole before it is written (the x keeps its last line ends),
+# so that a failed read and a failed write each say what failed.
 nt_help() {
+  local text
   if [ $# -eq 0 ]; then
-    cat "$nt_self_help"
-    if declare -F nt_help_more >/dev/null; then nt_help_more; fi
+    text=$(cat -- "$nt_self_help" && { ! declare -F nt_help_more >/dev/null || nt_help_more; } && printf x) || exit 1
+    nt_write "${text%x}"
     return 0
   fi
   [ $# -eq 1 ] || nt_usage_error "help takes one program name"
   nt_is_program "$1" || nt_unknown "$1"
-  cat "$nt_data/$1/help"
+  text=$(cat -- "$nt_data/$1/help" && printf x) || exit 1
+  nt_write "${text%x}"
 }
 
 nt_main() {
+  local names
   if [ $# -eq 0 ]; then
     # The full-screen catalogue in a terminal; plain text for a pipe or a file.
     if [ -t 0 ] && [ -t 1 ] && [ "${NT_CONSOLE:-}" != script ]; then
@@ -129,7 +144,8 @@ nt_main() {
   case "$1" in
     list)
       [ $# -eq 1 ] || nt_usage_error "list takes no parameters"
-      nt_programs
+      names=$(nt_programs) || exit 1
+      nt_write "$names"$'\n'
       ;;
     help | -h | --help)
       shift
@@ -137,7 +153,7 @@ nt_main() {
       ;;
     --version)
       [ $# -eq 1 ] || nt_usage_error "--version takes no parameters"
-      echo "NT Suite $nt_version"
+      nt_write "NT Suite $nt_version"$'\n'
       ;;
     -*)
       nt_usage_error "no option '$1'"
