@@ -110,8 +110,8 @@ inline bool KeyPressed() {
   return detail::KeyPressedSlow();
 }
 
-// Forgets the keys typed ahead (in a terminal; script mode keeps them, since
-// they are the script). Called where a computation that a key interrupts
+// Forgets the keys typed ahead (in a terminal and in the web page; script mode
+// keeps them, since they are the script). Called where a computation that a key interrupts
 // begins, so that a key pressed before it (a second Return) does not stop it.
 void DropTypedAheadKeys();
 

@@ -91,8 +91,8 @@ void AskInPlace(int column, int row, std::string_view prompt, std::string_view h
 Whole GetNumber(int column, int row, std::string_view prompt, std::string_view hint, Whole lo, Whole hi,
                 std::string_view refused_hint = {});
 
-// Entry with the integer reader, bounds compared as 32-bit integers (arith-table,
-// class-number-table and gcd-timing ask with it).
+// Entry with the integer reader, bounds compared as 32-bit integers (arith-table
+// and gcd-timing ask with it).
 std::int32_t GetLongInt(int column, int row, std::string_view prompt, std::string_view hint, std::int32_t lo,
                         std::int32_t hi, std::string_view refused_hint = {});
 

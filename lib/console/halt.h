@@ -1,7 +1,7 @@
 // Ending a program. Every way a program ends goes through Halt: library stops,
-// Escape, the run-time error report. Halt throws ProgramEnd; the program's main
-// wrapper (RunProgram) catches it, finishes the console and returns the code.
-// Unit tests run code through RunUntilStop to observe a stop.
+// Escape, the run-time error report. Halt throws ProgramEnd; the program frame
+// (RunFrame, through RunUntilStop) catches it, finishes the console and returns
+// the code. Unit tests run code through RunUntilStop to observe a stop.
 #pragma once
 
 #include <functional>

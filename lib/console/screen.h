@@ -1,6 +1,6 @@
 // The 80 x 25 text screen: a grid of cells with a cursor and the current colours.
-// All console output goes through this model; the backends show it (terminal) or
-// turn it into a transcript (script mode).
+// All console output goes through this model; the backends show it (the terminal,
+// the web page) or turn it into a transcript (script mode).
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The paged table screens: what the ten table programs share. A table program is
+// The paged table screens: what the table programs share. A table program is
 // a start-up, a command loop (act on the last key, draw the page, read keys until
 // a command key arrives, print on P, end on Escape) and the end; this header has
 // the loop and the pieces of a page: colours, titles, the ten-column grid of

@@ -1,7 +1,7 @@
 // The console's watch over a factorisation: a key pressed while it runs stops
 // it, and the report of what was found is written at the cursor. Keys typed
-// before it began are dropped at its start (in a terminal; in script mode a key
-// waiting in the script still stops it).
+// before it began are dropped at its start (in a terminal and in the web page; in
+// script mode a key waiting in the script still stops it).
 #pragma once
 
 #include "modkit/modkit.h"
