@@ -13,8 +13,9 @@
 
 namespace nt::class_number_table {
 
-// As GetLongInt, but a minus sign typed in front of the number is dropped: the
-// prompt shows it already, and "-500" reads 500 as "500" does.
+// As GetLongInt (a number or an integer expression), but a minus sign typed in
+// front of it is dropped: the prompt shows it already, and "-500" reads 500 as
+// "500" does, "-2^9" as "2^9".
 inline std::int32_t GetMagnitude(int column, int row, std::string_view prompt, std::string_view hint,
                                  std::int32_t lo, std::int32_t hi) {
   std::int32_t value = 0;
@@ -22,7 +23,7 @@ inline std::int32_t GetMagnitude(int column, int row, std::string_view prompt, s
     const std::string typed = ReadWord();
     std::string_view word = typed;
     if (!word.empty() && word.front() == '-') word.remove_prefix(1);
-    const std::optional<std::int32_t> x = ParseLongInt(word);
+    const std::optional<std::int32_t> x = ParseLongIntEntry(word);
     if (!x || *x < lo || *x > hi) return false;
     value = *x;
     return true;

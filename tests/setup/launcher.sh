@@ -37,6 +37,9 @@ ln -s "$root/nt" "$tmp/bin/nt-link"
 ln -s nt-link "$tmp/bin/nt"
 cd "$tmp/elsewhere" || exit 1
 PATH="$tmp/bin:$PATH" expect_run "nt square-root 2 7 through links" 0 "3² ≡ 2 (mod 7)" "" nt square-root 2 7
+# Found on PATH, it names itself as the user calls it: nt, not ./nt.
+PATH="$tmp/bin:$PATH" expect_run "a wrong name through links on PATH" 2 "" \
+  "nt: no program named 'xyzzy'; 'nt list' names them" nt xyzzy
 cd "$root" || exit 1
 expect_run "nt list through links" 0 "$names" "" "$tmp/bin/nt" list
 # The words after the name go to the program as they are: "--" ends its options,

@@ -1,5 +1,6 @@
 // class-number-table's entry of |d| after the prompt's own minus sign: a minus
-// typed in front of the number is dropped, the rest read by the integer reader.
+// typed in front of the number is dropped, the rest read by the integer reader,
+// integer expressions included.
 #include <gtest/gtest.h>
 
 #include "class-number-table/jump_entry.h"
@@ -23,6 +24,9 @@ TEST(ClassNumberTableJumpEntry, ATypedMinusIsDropped) {
       {"--500\r-0\r7\r",  7,     "one minus only is dropped; -0 is 0, below the bounds"},
       {"-10001\r-10000\r", 10000, "the bounds apply to what is left"},
       {"-\rx\r- 5\r3\r",   3,     "a minus alone, text, and a minus apart from the number are refused"},
+      {"-2^9\r",          512,   "an expression after the minus"},
+      {"(10^4)\r",        10000, "an expression at the upper bound"},
+      {"10^4+1\r2*3+1\r", 7,    "an expression beyond the bounds is refused like a number"},
   };
   // clang-format on
   for (const auto& c : cases) {
